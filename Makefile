@@ -1,0 +1,47 @@
+# The project's commands. Each installs what is missing, configures and builds first.
+
+JOBS ?= $(shell nproc)
+TARGET ?= all
+FILTER ?= .
+
+.PHONY: build dev run test sanitize lint format bench packages clean
+
+# $(call compile,PRESET,TARGETS)
+compile = { test -f build/$(1)/build.ninja || cmake --preset $(1); } && cmake --build build/$(1) -j $(JOBS) --target $(2)
+# $(call check,PRESET)
+check = ctest --test-dir build/$(1) -j $(JOBS) -R '$(FILTER)' --output-on-failure --no-tests=error
+
+build: packages
+	@$(call compile,release,$(TARGET))
+
+dev: packages
+	@$(call compile,dev,$(TARGET))
+
+run: packages
+	@$(call compile,release,marchland)
+	build/release/marchland
+
+test: build
+	$(call check,release)
+
+sanitize: packages
+	@$(call compile,sanitize,$(TARGET))
+	$(call check,sanitize)
+
+bench: packages
+	@$(call compile,release,marchland-bench)
+	@scripts/bench.sh '$(FILTER)'
+
+lint: packages
+	scripts/format.sh --dry-run --Werror
+	scripts/check-includes.sh
+	JOBS=$(JOBS) scripts/tidy.sh
+
+format: packages
+	@scripts/format.sh -i
+
+packages:
+	@scripts/install-packages.sh
+
+clean:
+	rm -rf build

@@ -1,0 +1,23 @@
+# The installed libraries, grouped by who may use them. packages.txt names their packages.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+# An interface library made of pkg-config modules.
+function(add_library_group name)
+  pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE PkgConfig::${name})
+endfunction()
+
+# Lua is the C++ build, so that a script error unwinds destructors.
+add_library_group(common_libraries fmt lua5.4-c++ zlib libcrypto libutf8proc pugixml)
+target_link_libraries(common_libraries INTERFACE Threads::Threads)
+
+add_library_group(platform_libraries sdl2 glesv2 freetype2 fontconfig stb tinygltf bullet libzip libcurl
+                  libavformat libavcodec libavutil libswscale libswresample)
+
+add_library_group(content_libraries libcurl libzip)
+
+add_library_group(script_libraries protobuf msgpack libbson-1.0 libpcre2-8)
+target_link_libraries(script_libraries INTERFACE lua5.4-socket lua5.4-filesystem)

@@ -1,0 +1,56 @@
+// One Lua state, with the standard libraries, `typeof`, and every registered class under `Host`.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/callback.h"
+#include "engine/lua/lua_value.h"
+
+struct lua_State;
+
+namespace Engine {
+
+class LuaRuntime;
+
+/// Main thread only. `print` writes to the log. Everything but `Dispose` throws once it is disposed.
+class LuaEnv : public Shared {
+ public:
+  static void Describe(Type<LuaEnv>& type);
+
+  /// From a module's name to its source; none to let the next loader try. A failure is the `require`'s error.
+  using Loader = Callback<std::optional<std::string>(const std::string& module)>;
+
+  LuaEnv();
+  ~LuaEnv() override;
+
+  /// Asked after the built-in modules and the loaders added before it. Lua's own search of files is switched off.
+  void AddLoader(Loader loader);
+  /// A native module for `require`. Lua is built as C++: `open` raises errors with `luaL_error`, which unwinds.
+  void AddModule(const std::string& name, int (*open)(lua_State*));
+
+  /// Runs source text and answers its first result. An error throws, with its traceback.
+  LuaValue DoString(std::string_view source, const std::string& chunk_name = "chunk");
+
+  LuaTable Global() const;
+  LuaTable NewTable() const;
+
+  /// Once a frame: lets go of the Lua values that native code has dropped.
+  void Tick();
+
+  /// From here on stored functions do nothing. If a script is running, the state is freed when it returns.
+  void Dispose();
+  bool IsDisposed() const { return m_runtime == nullptr; }
+
+  /// For benchmarks and native modules' tests.
+  lua_State* State() const;
+
+ private:
+  LuaRuntime& Runtime() const;
+
+  std::shared_ptr<LuaRuntime> m_runtime;
+};
+
+}  // namespace Engine

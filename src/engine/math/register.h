@@ -1,0 +1,6 @@
+// Describes the vectors, colours, shapes and curves.
+#pragma once
+
+namespace Engine {
+void RegisterMath();
+}

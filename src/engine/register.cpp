@@ -1,0 +1,18 @@
+#include "engine/register.h"
+
+#include "engine/application/register.h"
+#include "engine/lua/lua_env.h"
+#include "engine/math/register.h"
+#include "engine/reflect/type.h"
+#include "engine/scene/register.h"
+
+namespace Engine {
+
+void RegisterEngine() {
+  RegisterMath();
+  RegisterScene();
+  RegisterApplication();
+  Register<LuaEnv>("Engine.LuaEnv");
+}
+
+}  // namespace Engine

@@ -1,0 +1,6 @@
+// Sets the subsystem up: describes its classes and fills the hooks of earlier ones.
+#pragma once
+
+namespace Framework {
+void RegisterSubsystem();
+}

@@ -1,6 +1,7 @@
 #include "engine/register.h"
 
 #include "engine/application/register.h"
+#include "engine/input/register.h"
 #include "engine/lua/lua_env.h"
 #include "engine/math/register.h"
 #include "engine/reflect/type.h"
@@ -12,6 +13,7 @@ void RegisterEngine() {
   RegisterMath();
   RegisterScene();
   RegisterApplication();
+  RegisterInput();
   Register<LuaEnv>("Engine.LuaEnv");
 }
 

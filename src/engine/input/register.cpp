@@ -1,0 +1,104 @@
+#include "engine/input/register.h"
+
+#include "engine/input/input.h"
+#include "engine/reflect/type.h"
+#include "engine/scene/frame.h"
+
+namespace Engine {
+namespace {
+
+void RegisterKeyCodes() {
+  using enum KeyCode;
+  RegisterEnum<KeyCode>("Engine.KeyCode", {{"None", None},
+                                           {"Backspace", Backspace},
+                                           {"Tab", Tab},
+                                           {"Return", Return},
+                                           {"Escape", Escape},
+                                           {"Space", Space},
+                                           {"Delete", Delete},
+                                           {"UpArrow", UpArrow},
+                                           {"DownArrow", DownArrow},
+                                           {"RightArrow", RightArrow},
+                                           {"LeftArrow", LeftArrow},
+                                           {"Home", Home},
+                                           {"LeftShift", LeftShift},
+                                           {"LeftControl", LeftControl},
+                                           {"LeftAlt", LeftAlt}});
+  const auto add = [](std::string name, KeyCode first, int offset) {
+    TypeOf<KeyCode>().Members().constants.push_back({std::move(name), static_cast<int>(first) + offset});
+  };
+  for (char letter = 'A'; letter <= 'Z'; ++letter) add({letter}, A, letter - 'A');
+  for (int digit = 0; digit <= 9; ++digit) add(fmt::format("Alpha{}", digit), Alpha0, digit);
+  for (int number = 1; number <= 12; ++number) add(fmt::format("F{}", number), F1, number - 1);
+}
+
+void RegisterTouch() {
+  using enum TouchPhase;
+  RegisterEnum<TouchPhase>(
+      "Engine.TouchPhase",
+      {{"Began", Began}, {"Moved", Moved}, {"Stationary", Stationary}, {"Ended", Ended}, {"Canceled", Canceled}});
+  Register<Touch>("Engine.Touch")
+      .ReadOnly("fingerId", &Touch::fingerId)
+      .ReadOnly("position", &Touch::position)
+      .ReadOnly("deltaPosition", &Touch::deltaPosition)
+      .ReadOnly("phase", &Touch::phase);
+}
+
+void RegisterGuiEvent() {
+  using enum GuiEvent::Kind;
+  Register<GuiEvent>("Engine.GuiEvent")
+      .Enum<GuiEvent::Kind>("Kind", {{"None", None},
+                                     {"MouseDown", MouseDown},
+                                     {"MouseUp", MouseUp},
+                                     {"KeyDown", KeyDown},
+                                     {"KeyUp", KeyUp},
+                                     {"ScrollWheel", ScrollWheel}})
+      .StaticProperty("current", &GuiEvent::Current)
+      .ReadOnly("type", &GuiEvent::type)
+      .ReadOnly("keyCode", &GuiEvent::keyCode)
+      .ReadOnly("delta", &GuiEvent::delta)
+      .Property("isKey", &GuiEvent::IsKey)
+      .Property("isScrollWheel", &GuiEvent::IsScrollWheel);
+}
+
+void RegisterInputClass() {
+  using enum InputEvent::Kind;
+  Register<Input>("Engine.Input")
+      .Enum<InputEvent::Kind>("Kind", {{"TouchDown", TouchDown},
+                                       {"TouchMove", TouchMove},
+                                       {"TouchUp", TouchUp},
+                                       {"TouchCancel", TouchCancel},
+                                       {"MouseDown", MouseDown},
+                                       {"MouseMove", MouseMove},
+                                       {"MouseUp", MouseUp},
+                                       {"Wheel", Wheel},
+                                       {"KeyDown", KeyDown},
+                                       {"KeyUp", KeyUp}})
+      .Static("Submit",
+              [](InputEvent::Kind kind, int id, float x, float y) {
+                Input::Submit({kind, id, {x, y}});
+              },
+              {0, 0})
+      .StaticProperty("touchCount", &Input::TouchCount)
+      .StaticProperty("mousePosition", &Input::MousePosition)
+      .Static("GetTouch", &Input::GetTouch)
+      .Static("GetMouseButton", &Input::GetMouseButton)
+      .Static("GetMouseButtonDown", &Input::GetMouseButtonDown)
+      .Static("GetMouseButtonUp", &Input::GetMouseButtonUp)
+      .Static("GetKey", &Input::GetKey)
+      .Static("GetKeyDown", &Input::GetKeyDown)
+      .Static("GetKeyUp", &Input::GetKeyUp)
+      .Static("GetAxis", &Input::GetAxis);
+}
+
+}  // namespace
+
+void RegisterInput() {
+  RegisterKeyCodes();
+  RegisterTouch();
+  RegisterGuiEvent();
+  RegisterInputClass();
+  Frame::On(Frame::Phase::Input).Add(&Input::BeginFrame);
+}
+
+}  // namespace Engine

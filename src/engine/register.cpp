@@ -5,6 +5,7 @@
 #include "engine/lua/lua_env.h"
 #include "engine/math/register.h"
 #include "engine/reflect/type.h"
+#include "engine/render/register.h"
 #include "engine/scene/register.h"
 
 namespace Engine {
@@ -14,6 +15,7 @@ void RegisterEngine() {
   RegisterScene();
   RegisterApplication();
   RegisterInput();
+  RegisterRender();
   Register<LuaEnv>("Engine.LuaEnv");
 }
 

@@ -1,0 +1,81 @@
+#include "engine/render/bitmap.h"
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <climits>
+#include <cstring>
+#include <memory>
+
+#include "engine/base/error.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kJpgQuality = 75;
+
+// The decoder knows more formats, most of them with no signature to refuse a damaged file by.
+bool IsPngOrJpg(std::string_view bytes) { return bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8"); }
+
+void Append(void* text, void* data, int size) {
+  static_cast<std::string*>(text)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+}
+
+bool Holds(const Bitmap& bitmap, int x, int y) { return x >= 0 && y >= 0 && x < bitmap.width && y < bitmap.height; }
+
+size_t OffsetOf(const Bitmap& bitmap, int x, int y) {
+  return (static_cast<size_t>(y) * bitmap.width + x) * bitmap.channels;
+}
+
+}  // namespace
+
+Bitmap Bitmap::Decode(std::string_view bytes) {
+  if (!IsPngOrJpg(bytes) || bytes.size() > INT_MAX) throw Error("not a PNG or JPG image");
+  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+  const int size = static_cast<int>(bytes.size());
+
+  Bitmap bitmap;
+  if (stbi_info_from_memory(data, size, &bitmap.width, &bitmap.height, nullptr) == 0) throw Error("damaged image");
+  if (bitmap.width > kMaxSide || bitmap.height > kMaxSide) {
+    throw Error("an image of {} x {} is too large", bitmap.width, bitmap.height);
+  }
+  stbi_set_flip_vertically_on_load(1);
+  const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+      stbi_load_from_memory(data, size, &bitmap.width, &bitmap.height, nullptr, bitmap.channels), stbi_image_free);
+  if (!pixels) throw Error("damaged image");
+  bitmap.pixels.assign(pixels.get(),
+                       pixels.get() + static_cast<size_t>(bitmap.width) * bitmap.height * bitmap.channels);
+  return bitmap;
+}
+
+Color32 Bitmap::Get(int x, int y) const {
+  if (!Holds(*this, x, y)) return {0, 0, 0, 0};
+  const uint8_t* pixel = pixels.data() + OffsetOf(*this, x, y);
+  if (channels == 1) return {UINT8_MAX, UINT8_MAX, UINT8_MAX, *pixel};
+  return {pixel[0], pixel[1], pixel[2], channels == 4 ? pixel[3] : uint8_t{UINT8_MAX}};
+}
+
+void Bitmap::Set(int x, int y, Color32 color) {
+  if (!Holds(*this, x, y)) return;
+  std::memcpy(pixels.data() + OffsetOf(*this, x, y), channels == 1 ? &color.a : static_cast<void*>(&color), channels);
+}
+
+std::string Bitmap::EncodePng() const {
+  std::string file;
+  stbi_flip_vertically_on_write(1);
+  if (stbi_write_png_to_func(Append, &file, width, height, channels, pixels.data(), 0) == 0) {
+    throw Error("cannot encode a PNG of {} x {}", width, height);
+  }
+  return file;
+}
+
+std::string Bitmap::EncodeJpg() const {
+  std::string file;
+  stbi_flip_vertically_on_write(1);
+  if (stbi_write_jpg_to_func(Append, &file, width, height, channels, pixels.data(), kJpgQuality) == 0) {
+    throw Error("cannot encode a JPG of {} x {}", width, height);
+  }
+  return file;
+}
+
+}  // namespace Engine

@@ -1,0 +1,147 @@
+#include "engine/render/window.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "engine/application/application.h"
+#include "engine/base/error.h"
+#include "engine/base/files.h"
+#include "engine/base/lasting.h"
+#include "engine/input/sdl_input.h"
+#include "engine/render/gl/device.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture.h"
+#include "engine/scene/frame.h"
+
+namespace Engine::Window {
+namespace {
+
+constexpr const char* kTitle = "Marchland";
+constexpr int kLeastSide = 64;
+
+struct State {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  bool headless = false;
+  bool paused = false;
+  int swapInterval = -1;
+  GLsync lastFrame = nullptr;
+};
+
+void StartVideo(bool headless) {
+  if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("cannot open a display: {}", SDL_GetError());
+  if (!headless && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+    Log::Warning("There is no display, so the game runs unseen. --headless with --screenshot saves its picture.");
+  }
+}
+
+Vector2 SizeBy(void (*measure)(SDL_Window*, int*, int*)) {
+  int width = 0;
+  int height = 0;
+  measure(Lasting<State>().window, &width, &height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void FitScreen() {
+  if (Lasting<State>().headless) return;
+  const Vector2 pixels = SizeBy(SDL_GL_GetDrawableSize);
+  const auto side = [](float length) { return std::clamp(Mathf::ToInt(length), 1, Bitmap::kMaxSide); };
+  Screen::SetSize(side(pixels.x), side(pixels.y));
+}
+
+void SetPaused(bool paused) {
+  if (std::exchange(Lasting<State>().paused, paused) != paused) Frame::SendPause(paused);
+}
+
+void OnWindowEvent(int event) {
+  switch (event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      return FitScreen();
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return Frame::SendFocus(event == SDL_WINDOWEVENT_FOCUS_GAINED);
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+      return SetPaused(event == SDL_WINDOWEVENT_MINIMIZED);
+    default:
+      return;
+  }
+}
+
+/// With no swap to wait for, this keeps the game at most a frame ahead of its pictures.
+void AwaitFrameBefore(State& state) {
+  GLsync before = std::exchange(state.lastFrame, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+  glFlush();
+  if (!before) return;
+  glClientWaitSync(before, 0, GL_TIMEOUT_IGNORED);
+  glDeleteSync(before);
+}
+
+}  // namespace
+
+void Open(bool headless) {
+  State& state = Lasting<State>();
+  if (state.window) throw Error("the window is open already");
+  state.headless = headless;
+  StartVideo(headless);
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // The screen's target has its own.
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, CHAR_BIT);
+  }
+  state.window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
+                                  Screen::Height(), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+  state.context = state.window ? SDL_GL_CreateContext(state.window) : nullptr;
+  if (!state.context) {
+    throw Error("OpenGL ES 3 is not available ({}). Install the packages libgl1-mesa-dri, libegl-mesa0 and libgles2.",
+                SDL_GetError());
+  }
+  SDL_SetWindowMinimumSize(state.window, kLeastSide, kLeastSide);
+  Gl::OnContextCreated();
+  FitScreen();
+}
+
+void Close() {
+  State& state = Lasting<State>();
+  if (!state.window) return;
+  Gl::OnContextDestroyed();
+  SDL_GL_DeleteContext(state.context);
+  SDL_DestroyWindow(state.window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  state = {};
+}
+
+void PumpEvents() {
+  const State& state = Lasting<State>();
+  SDL_Event event;
+  while (state.window && SDL_PollEvent(&event) != 0) {
+    if (event.type == SDL_QUIT) Application::Quit();
+    if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event.window.event);
+    SubmitSdlEvent(event, state.headless ? Screen::Size() : SizeBy(SDL_GetWindowSize), Screen::Size());
+  }
+}
+
+void Present() {
+  State& state = Lasting<State>();
+  if (!state.context) return;
+  if (state.headless || state.paused) return AwaitFrameBefore(state);
+  const int interval = Screen::vSyncCount > 0 ? 1 : 0;
+  if (std::exchange(state.swapInterval, interval) != interval) SDL_GL_SetSwapInterval(interval);
+  Screen::Target()->CopyToWindow(Screen::Width(), Screen::Height());
+  SDL_GL_SwapWindow(state.window);
+}
+
+void SaveScreenshot(const std::string& path) {
+  Texture2D picture(Screen::Width(), Screen::Height(), TextureFormat::RGB24);
+  picture.ReadPixels(*Screen::Target(), Rect::FromMinMax({}, Screen::Size()));
+  Files::Write(path, picture.EncodeToPNG());
+}
+
+}  // namespace Engine::Window

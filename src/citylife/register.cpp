@@ -1,9 +1,9 @@
 #include "citylife/register.h"
 
+#include "citylife/look/register.h"
+
 namespace CityLife {
 
-void RegisterSubsystem() {
-  // One call per feature folder.
-}
+void RegisterSubsystem() { RegisterLook(); }
 
 }  // namespace CityLife

@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <set>
+
+#include "engine/application/application.h"
+#include "engine/application/preferences.h"
+#include "engine/base/files.h"
+#include "engine/base/random.h"
+#include "engine/base/text.h"
+#include "engine/math/curve.h"
+#include "engine/math/geometry.h"
+#include "support/test_support.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using namespace Testing;
+
+TEST(Text, FillsCompositeFormats) {
+  const std::tuple<const char*, FormatArgument, const char*> cases[] = {
+      {"{{{0}}}", true, "{True}"},
+      {"{0}", 0.1f, "0.1"},
+      {"{0:f2}", 1.125, "1.13"},
+      {"{0:F0}", 999.5f, "1000"},
+      {"{0:f4}", 3, "3.0000"},
+      {"{0:f1}", -0.01, "0.0"},
+      {"{0:##.##}", 12.5, "12.5"},
+      {"{0:##.##}", 0.256, ".26"},
+      {"{0:n0}", -1234567, "-1,234,567"},
+      {"{0:d3}|{0,4}|{0,-3}|", 7, "007|   7|7  |"},
+      {"{0:X2}", 10, "0A"},
+      {"{0:f2}", NAN, "NaN"},
+  };
+  for (const auto& [format, value, text] : cases) EXPECT_EQ(Format(format, {value}), text) << format;
+  for (const char* broken : {"{1}", "{0", "}", "{x}", "{0:q}"}) EXPECT_NE(ErrorOf([&] { Format(broken, {1}); }), "");
+}
+
+TEST(Text, ParsesOnlyWholeTextsThatFit) {
+  EXPECT_EQ(TryParse<int32_t>(" +12\r\n"), 12);
+  EXPECT_EQ(TryParse<float>("-1.5e1"), -15.0f);
+  for (const char* text : {"", "1x", "1.5", "+-1", "2147483648"}) EXPECT_FALSE(TryParse<int32_t>(text)) << text;
+  EXPECT_FALSE(TryParse<uint32_t>("-1"));
+  EXPECT_FALSE(TryParse<double>("nan"));
+}
+
+TEST(Math, RotationsAreLeftHandedAndReadBack) {
+  EXPECT_TRUE(Near(Quaternion::Euler(0, 90, 0) * Vector3::Forward(), {1, 0, 0}));
+  EXPECT_TRUE(Near(Quaternion::Euler(90, 90, 90) * Vector3::Right(), {1, 0, 0})) << "z, then x, then y";
+  for (const Vector3 angles : {Vector3{10, 200, 30}, {315, 0, 359}, {90, 40, 0}, {}}) {
+    EXPECT_TRUE(Near(Quaternion::Euler(angles).EulerAngles(), angles, 0.01f));
+  }
+  for (const Vector3 direction : {Vector3{1, 2, -3}, {0, 1, 0}, {0, -1, 0}, {0, 0, -1}}) {
+    EXPECT_TRUE(Near(Quaternion::LookRotation(direction) * Vector3::Forward(), Normalized(direction)));
+  }
+  EXPECT_TRUE(Near(RotateTowards(Vector3::Forward(), -Vector3::Forward(), Mathf::kPi / 2, 0), {1, 0, 0}));
+}
+
+TEST(Math, DegenerateCasesAreDefined) {
+  EXPECT_EQ(Normalized(Vector3{}), Vector3{});
+  EXPECT_EQ(Angle(Vector3{}, Vector3::Up()), 0);
+  EXPECT_EQ(Quaternion::LookRotation({}), Quaternion{});
+  EXPECT_EQ(Matrix4::TRS({1, 2, 3}, {}, {}).Inverse().MultiplyPoint({4, 5, 6}), Vector3{});
+  EXPECT_FALSE(Plane{}.Raycast(Ray({0, 1, 0}, Vector3::Forward())));
+  EXPECT_FALSE(Plane{}.Raycast(Ray({0, 1, 0}, Vector3::Up())));
+  EXPECT_THAT((std::vector{Mathf::ToInt(NAN), Mathf::ToInt(1e30f), Mathf::ToInt(-1e30), Mathf::RoundToInt(2.5f)}),
+              ElementsAre(0, INT_MAX, INT_MIN, 2));
+}
+
+TEST(Math, CurvesFollowTheirTangents) {
+  const AnimationCurve eased = AnimationCurve::EaseInOut(0, 0, 2, 1);
+  EXPECT_FLOAT_EQ(eased.Evaluate(0.5f), 0.15625f);
+  EXPECT_EQ(eased.Evaluate(-1), 0);
+  EXPECT_EQ(eased.Evaluate(9), 1);
+  EXPECT_EQ((AnimationCurve{{{0, 3, 0, INFINITY}, {1, 5}}}).Evaluate(0.9f), 3);
+}
+
+TEST(Random, RangesKeepToTheirEnds) {
+  std::set<int> rising;
+  std::set<int> falling;
+  for (int i = 0; i < 200; ++i) {
+    rising.insert(Random::Range(1, 4));
+    falling.insert(Random::Range(4, 1));
+  }
+  EXPECT_THAT(rising, ElementsAre(1, 2, 3));
+  EXPECT_THAT(falling, ElementsAre(2, 3, 4));
+  EXPECT_EQ(Random::Range(5, 5), 5);
+  EXPECT_LT(Random::Range(INT_MIN, INT_MAX), INT_MAX);
+}
+
+TEST(Event, MayChangeOrEndWhileItFires) {
+  auto event = std::make_unique<Event<void()>>();
+  std::string calls;
+  Callback<void()> once = [&] {
+    calls += "a";
+    event->Remove(std::exchange(once, nullptr));
+    event->Add([&] { event.reset(); });
+    event->Add([&] { calls += "c"; });
+  };
+  event->Add(once);
+  event->Add([&] { calls += "b"; });
+  (*event)();
+  (*event)();
+  EXPECT_EQ(calls, "abbc");
+}
+
+TEST(Log, FiltersAndNeverReentersAListener) {
+  const LogCapture log;
+  Log::AddListener([](const std::string&, const std::string&, LogType) { throw Error("the listener failed"); });
+  Log::SetFilter(LogType::Error);
+  Log::Warning("filtered");
+  Log::Exception(Error("boom\nstack traceback:\n\there"));
+  ASSERT_EQ(log.entries.size(), 1);
+  EXPECT_EQ(log.entries[0].message, "boom");
+  EXPECT_EQ(log.entries[0].stack_trace, "stack traceback:\n\there");
+}
+
+TEST(Preferences, ReplaceADamagedFileAtTheEndOfTheFrame) {
+  const std::string path = Application::PersistentDataPath() + "/preferences.json";
+  Files::Write(path, R"({"versionA": 1, "versi)");
+  EXPECT_FALSE(Preferences::HasKey("versionA"));
+  Preferences::SetInt("versionA", 2);
+  Preferences::SetFloat("score", 3);
+  EXPECT_EQ(Preferences::GetInt("score", -1), -1);
+  Step();
+  EXPECT_THAT(Files::Read(path).value(), testing::AllOf(HasSubstr("\"versionA\": 2"), HasSubstr("\"score\": 3.0")));
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,304 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/template.h"
+#include "engine/math/curve.h"
+#include "engine/reflect/type.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/timers.h"
+#include "support/test_support.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using namespace Testing;
+
+std::vector<std::string> g_calls;
+
+std::vector<std::string> TakeCalls() { return std::exchange(g_calls, {}); }
+
+/// Records each hook as "name.hook", and then does what the test gave it for that hook.
+class Probe : public Behaviour {
+ public:
+  static void Describe(Type<Probe>& type) {
+    type.Field("friend", &Probe::companion)
+        .Field("others", &Probe::others)
+        .Field("curve", &Probe::curve)
+        .Method("Note", &Probe::Note);
+  }
+
+  void Note(const std::string& hook) {
+    g_calls.push_back(Name() + "." + hook);
+    if (auto action = actions.extract(hook)) action.mapped()();
+  }
+
+  std::map<std::string, Callback<void()>> actions;
+  Ref<Probe> companion;
+  std::vector<Ref<GameObject>> others;
+  AnimationCurve curve;
+
+ private:
+  void OnCreate() override { Note("create"); }
+  void OnEnable() override { Note("enable"); }
+  void Start() override { Note("start"); }
+  void Update() override { Note("update"); }
+  void LateUpdate() override { Note("late"); }
+  void OnDisable() override { Note("disable"); }
+  void OnDestroy() override { Note("destroy"); }
+};
+
+class EarlyProbe : public Probe {
+ public:
+  static constexpr int kStepOrder = -1;
+};
+
+class Idle : public Behaviour {};
+
+TEST(Lifecycle, AFrameRunsItsStepsInOrder) {
+  const auto a = Make<Probe>("a");
+  Make<EarlyProbe>("early");
+  EXPECT_THAT(TakeCalls(), ElementsAre("a.create", "a.enable", "early.create", "early.enable"));
+
+  a->actions["update"] = [a] {
+    Destroy(a->GetGameObject());
+    Make<Probe>("b");
+    throw Error("failed in mid-step");
+  };
+  const LogCapture log;
+  Step();
+  EXPECT_THAT(TakeCalls(), ElementsAre("early.start", "a.start", "early.update", "a.update", "b.create", "b.enable",
+                                       "early.late", "a.late", "a.disable", "a.destroy"));
+  EXPECT_THAT(log.Errors(), ElementsAre("failed in mid-step"));
+  EXPECT_FALSE(a);
+  EXPECT_NE(a.InstanceId(), 0);
+  EXPECT_THAT(ErrorOf([&] { a->Name(); }), HasSubstr("destroyed"));
+}
+
+TEST(Lifecycle, AReactivatedBehaviourKeepsItsPlace) {
+  const auto a = Make<Probe>("a");
+  Make<Probe>("b");
+  Step();
+  a->SetEnabled(false);
+  Step();
+  a->SetEnabled(true);
+  TakeCalls();
+  Step();
+  EXPECT_THAT(TakeCalls(), ElementsAre("a.update", "b.update", "a.late", "b.late"));
+}
+
+TEST(Lifecycle, HooksMayDeactivateReparentAndDestroy) {
+  const auto root = Make<Probe>("root");
+  const auto first = Make<Probe>("first", root->GetTransform());
+  const auto second = Make<Probe>("second", root->GetTransform());
+  const Ref<GameObject> tree = root->GetGameObject();
+  tree->SetActive(false);
+  TakeCalls();
+
+  first->actions["enable"] = [second] { second->GetGameObject().SetActive(false); };
+  tree->SetActive(true);
+  EXPECT_THAT(TakeCalls(), ElementsAre("first.enable", "root.enable"));
+
+  root->actions["destroy"] = [second] { second->GetTransform().SetParent(nullptr); };
+  first->actions["destroy"] = [tree] { DestroyImmediate(tree); };
+  DestroyImmediate(first->GetGameObject());
+  EXPECT_THAT(TakeCalls(), ElementsAre("first.disable", "first.destroy", "root.disable", "root.destroy"));
+  EXPECT_FALSE(tree);
+  Step();
+  EXPECT_EQ(ObjectHandle::LiveCount(), 3) << "only the rescued object, its transform and its probe are left";
+}
+
+TEST(Lifecycle, ASteadyFrameAllocatesNothing) {
+  struct Blinker : Behaviour {
+    void Start() override {
+      StartRoutine(Blink());
+      InvokeRepeating({this, &Blinker::Toggle}, 0, 0);
+    }
+    void Update() override { GetTransform().Translate({1, 0, 0}); }
+    void Toggle() { lamp->SetActive(!lamp->ActiveSelf()); }
+    Routine Blink() {
+      for (;;) co_await NextFrame();
+    }
+    Ref<GameObject> lamp;
+  };
+  Make<Blinker>()->lamp = Make<Idle>()->GetGameObject();
+  Step(5);
+  EXPECT_EQ(AllocationsIn([] { Step(10); }), 0);
+}
+
+TEST(Transform, KeepsWorldPosesThroughTheHierarchy) {
+  Transform& parent = GameObject::Create("parent")->GetTransform();
+  Transform& child = GameObject::Create("child", parent)->GetTransform();
+  child.SetLocalPosition({0, 0, 1});
+  const uint32_t version = child.PoseVersion();
+  parent.SetPosition({10, 0, 0});
+  parent.SetEulerAngles({0, 90, 0});
+  parent.SetLocalScale({2, 2, 2});
+  EXPECT_NE(child.PoseVersion(), version);
+  EXPECT_TRUE(Near(child.LocalToWorld().Translation(), {12, 0, 0}));
+
+  child.SetParent(nullptr);
+  EXPECT_TRUE(Near(child.LocalPosition(), {12, 0, 0}));
+  EXPECT_TRUE(Near(child.LocalScale(), {2, 2, 2}));
+  child.SetForward({});
+  EXPECT_TRUE(Near(child.Forward(), {1, 0, 0}));
+
+  parent.SetLocalScale({});
+  child.SetParent(parent);
+  EXPECT_TRUE(IsFinite(child.LocalPosition()) && IsFinite(child.LocalScale()));
+  EXPECT_THAT(ErrorOf([&] { parent.SetParent(child); }), HasSubstr("child of itself"));
+  EXPECT_THAT(LuaError("local t; for i = 1, 999 do t = Host.Engine.GameObject('deep', t).transform end"),
+              HasSubstr("nested"));
+}
+
+TEST(Transform, OrdersAndFindsChildren) {
+  Transform& root = GameObject::Create("root")->GetTransform();
+  for (const char* name : {"a", "b", "c", "d"}) GameObject::Create(name, root);
+  root.GetChild(3).SetSiblingIndex(1);
+  DestroyImmediate(root.GetChild(2).GetGameObject());
+  std::string order;
+  for (int i = root.ChildCount(); i-- > 0;) order += root.GetChild(i).Name();
+  EXPECT_EQ(order, "cda");
+
+  const auto leaf = Make<Idle>("leaf", root.Find("d"));
+  EXPECT_EQ(GameObject::Find("d/leaf").Get(), &leaf->GetGameObject());
+  EXPECT_FALSE(GameObject::Find("/d/leaf"));
+  leaf->GetGameObject().SetActive(false);
+  EXPECT_FALSE(GameObject::Find("leaf"));
+  EXPECT_FALSE(root.GetComponent<Behaviour>(Search::ActiveChildren));
+  EXPECT_EQ(root.GetComponent<Behaviour>(Search::AllChildren), leaf);
+}
+
+class Errands : public Behaviour {
+ public:
+  Routine Outer() {
+    g_calls.emplace_back("outer");
+    co_await WaitSeconds(0.1f);
+    try {
+      co_await Inner();
+    } catch (const Error& error) {
+      g_calls.emplace_back(error.what());
+    }
+    co_await WaitUntil([&] { return released; });
+    DestroyImmediate(GetGameObject());
+    g_calls.push_back("still " + Name());
+    co_await NextFrame();
+    g_calls.emplace_back("never");
+  }
+
+  static Routine Inner() {
+    co_await EndOfFrame();
+    throw Error("inner failed");
+  }
+
+  void Ring() { ++rings; }
+
+  bool released = false;
+  int rings = 0;
+};
+
+TEST(Routines, WaitNestAndEndWithTheirOwner) {
+  const auto errands = Make<Errands>("here");
+  const RoutineHandle handle = errands->StartRoutine(errands->Outer());
+  Step(5);
+  EXPECT_THAT(TakeCalls(), ElementsAre("outer"));
+  Step(1);
+  EXPECT_THAT(TakeCalls(), ElementsAre("inner failed"));
+  errands->released = true;
+  Step(3);
+  EXPECT_THAT(TakeCalls(), ElementsAre("still here"));
+  EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST(Routines, StopOnDeactivationWhileDelayedCallsGoOn) {
+  const auto errands = Make<Errands>();
+  const RoutineHandle handle = errands->StartRoutine(errands->Outer());
+  errands->InvokeRepeating({errands.Get(), &Errands::Ring}, 0, 0.1f);
+  errands->GetGameObject().SetActive(false);
+  EXPECT_FALSE(handle.IsRunning());
+  StepSeconds(0.25);
+  EXPECT_EQ(errands->rings, 3);
+
+  errands->CancelInvoke({errands.Get(), &Errands::Ring});
+  Time::SetScale(0);
+  const TimerId scaled = Timers::After(0.1, {errands.Get(), &Errands::Ring});
+  Timers::After(0.1, {errands.Get(), &Errands::Ring}, Clock::Unscaled);
+  StepSeconds(1);
+  EXPECT_EQ(errands->rings, 4);
+  EXPECT_TRUE(Timers::IsPending(scaled));
+  DestroyImmediate(errands);
+  EXPECT_FALSE(Timers::IsPending(scaled));
+}
+
+class Templates : public testing::Test {
+ protected:
+  void SetUp() override { Register<Probe, Behaviour>("Test.Probe"); }
+
+  MemoryStore store{
+      {{"Assets/Lamp.prefab", R"({"type": "Template", "components": [{"type": "Probe", "friend": "."}]})"}}};
+};
+
+TEST_F(Templates, ACopyRefersToItsOwnParts) {
+  const auto tower = Spawn(R"({"type": "Template", "name": "tower", "layer": "Water", "rotation": [0, 90, 0],
+    "components": [{"type": "Test.Probe", "friend": "top/lamp", "others": ["top", "Assets/Lamp.prefab"],
+                    "curve": [[0, 0], [2, 10]]}],
+    "children": [{"name": "top", "children": [{"template": "Assets/Lamp.prefab", "name": "lamp", "active": false,
+                                               "components": [{"type": "Probe", "others": ["."]}]}]}]})",
+                           &store);
+  EXPECT_THAT(TakeCalls(), ElementsAre("tower(Clone).create", "tower(Clone).enable"));
+
+  const auto copy = Instantiate(*tower);
+  const auto probe = copy->GetComponent<Probe>();
+  const auto lamp = copy->GetTransform().Find("top/lamp")->GetComponents<Probe>();
+  ASSERT_EQ(lamp.size(), 1);
+  EXPECT_EQ(probe->companion, lamp[0]);
+  EXPECT_EQ(lamp[0]->companion, lamp[0]);
+  EXPECT_EQ(lamp[0]->others[0], copy);
+  EXPECT_TRUE(probe->others[1]->IsTemplate());
+  EXPECT_FLOAT_EQ(probe->curve.Evaluate(0.5f), 2.5f);
+  EXPECT_EQ(copy->Layer(), 4);
+
+  TakeCalls();
+  lamp[0]->GetGameObject().SetActive(true);
+  EXPECT_TRUE(lamp[0]->GetGameObject().SendMessage("Note", "called"));
+  EXPECT_THAT(TakeCalls(), ElementsAre("lamp.create", "lamp.enable", "lamp.called"));
+}
+
+TEST_F(Templates, AMistakeNamesItsFileAndField) {
+  const std::pair<std::string, const char*> cases[] = {
+      {R"("children": [{}, {"components": [{"type": "Probe", "curve": [[0, "x"]]}]}])",
+       "Assets/Bad.prefab: children[1].components[0].curve[0][1]: number expected, got string"},
+      {R"("components": [{"type": "Probe", "fiend": 1}])", "components[0].fiend: Test.Probe has no such field"},
+      {R"("components": [{"type": "Probe", "friend": "nobody"}])", "friend: there is no object 'nobody'"},
+      {R"("components": [{"type": "Nothing"}])", "there is no class 'Nothing'"},
+      {R"("children": [{"template": "Assets/Bad.prefab"}])", "refers to itself"},
+      {R"("position": )", "parse error"},
+      {R"("children": )" + std::string(100000, '['), "nested"},
+  };
+  for (const auto& [fields, message] : cases) {
+    store.files["Assets/Bad.prefab"] = R"({"type": "Template", )" + fields + "}";
+    EXPECT_THAT(ErrorOf([&] { store.Load<Template>("Assets/Bad.prefab"); }), HasSubstr(message));
+  }
+  EXPECT_EQ(ObjectHandle::LiveCount(), 0);
+}
+
+TEST_F(Templates, ASingleLoadSparesOnlyWhatPersists) {
+  store.files["Assets/Town.scene"] = R"({"type": "Scene", "objects": [
+    {"name": "a", "components": [{"type": "Probe", "friend": "b"}]}, {"name": "b", "components": [{"type": "Probe"}]}]})";
+  const auto town = store.Load<SceneAsset>("Assets/Town.scene");
+  const auto keeper = GameObject::Create("keeper");
+  DontDestroyOnLoad(keeper);
+  const auto lent = GameObject::Create("lent", keeper->GetTransform());
+  lent->GetTransform().SetParent(nullptr);
+  const auto extra = Scenes::Load(*town, LoadSceneMode::Additive);
+  EXPECT_THAT(TakeCalls(), ElementsAre("a.create", "b.create", "a.enable", "b.enable"));
+
+  Scenes::Load(*town);
+  EXPECT_TRUE(keeper && !lent);
+  EXPECT_FALSE(Scenes::Unload(*extra));
+  EXPECT_EQ(Scenes::Active().Roots().Count(), 2);
+  EXPECT_EQ(GameObject::Find("/a")->GetComponent<Probe>()->companion->GetGameObject().GetScene(), &Scenes::Active());
+}
+
+}  // namespace
+}  // namespace Engine

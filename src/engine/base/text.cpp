@@ -23,7 +23,7 @@ struct Digits {
 
 template <class Number>
 Digits ToDigits(Number number) {
-  char buffer[1100];
+  char buffer[400] = {};  // The longest double, written out.
   std::to_chars_result result{};
   if constexpr (std::floating_point<Number>) {
     result = std::to_chars(std::begin(buffer), std::end(buffer), number, std::chars_format::fixed);

@@ -1,0 +1,6 @@
+// Describes the sound classes, and joins the output to the frame.
+#pragma once
+
+namespace Engine {
+void RegisterAudio();
+}

@@ -1,6 +1,7 @@
 #include "engine/register.h"
 
 #include "engine/application/register.h"
+#include "engine/audio/register.h"
 #include "engine/input/register.h"
 #include "engine/lua/lua_env.h"
 #include "engine/math/register.h"
@@ -17,6 +18,7 @@ void RegisterEngine() {
   RegisterInput();
   RegisterRender();
   Register<LuaEnv>("Engine.LuaEnv");
+  RegisterAudio();
 }
 
 }  // namespace Engine

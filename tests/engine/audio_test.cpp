@@ -45,12 +45,15 @@ TEST(Audio, MixesVoicesAtTheirOwnRatesAndClips) {
 TEST(Audio, ASourceKeepsTimeWithNoDevice) {
   MemoryStore store({{"Assets/beep.wav", SteadyWav(0.5)}, {"Assets/cut.wav", SteadyWav(0.5).substr(0, 30)}});
   const auto source = Spawn(R"({"type": "Template", "components": [
-    {"type": "AudioSource", "clip": "Assets/beep.wav", "playOnEnable": true}]})", &store)->GetComponent<AudioSource>();
+    {"type": "AudioSource", "clip": "Assets/beep.wav", "playOnEnable": true}]})",
+                            &store)
+                          ->GetComponent<AudioSource>();
   StepSeconds(0.45);
   EXPECT_TRUE(source->IsPlaying());
   StepSeconds(0.1);
   EXPECT_FALSE(source->IsPlaying());
-  EXPECT_THAT(ErrorOf([&] { store.Load<AudioClip>("Assets/cut.wav"); }), testing::HasSubstr("Assets/cut.wav: not a WAV"));
+  EXPECT_THAT(ErrorOf([&] { store.Load<AudioClip>("Assets/cut.wav"); }),
+              testing::HasSubstr("Assets/cut.wav: not a WAV"));
 }
 
 TEST(Audio, ReachesTheDevice) {
@@ -61,7 +64,8 @@ TEST(Audio, ReachesTheDevice) {
   const float expected[2] = {0.25f, 0.25f};
   const auto arrived = [&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));  // The device's thread runs on the real clock.
-    return Files::Read(heard).value_or("").find(std::string(reinterpret_cast<const char*>(expected), sizeof(expected))) != std::string::npos;
+    return Files::Read(heard).value_or("").find(
+               std::string(reinterpret_cast<const char*>(expected), sizeof(expected))) != std::string::npos;
   };
   EXPECT_TRUE(StepUntil(arrived));
 }

@@ -25,7 +25,8 @@ struct Output {
 SDL_AudioDeviceID OpenDevice() {
   if (Application::Options().headless && !SDL_getenv("SDL_AUDIODRIVER")) return 0;
   SDL_AudioSpec format{.freq = Mixer::kFrequency, .format = AUDIO_F32SYS, .channels = 2, .samples = kDeviceBuffer};
-  const SDL_AudioDeviceID device = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 ? SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0) : 0;
+  const SDL_AudioDeviceID device =
+      SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 ? SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0) : 0;
   if (device) {
     SDL_PauseAudioDevice(device, 0);
   } else {

@@ -18,8 +18,10 @@ void AudioClip::Describe(Type<AudioClip>& type) {
   type.Property("length", &AudioClip::Length).Property("frequency", &AudioClip::Frequency);
 }
 
-AudioClip::AudioClip(std::vector<StereoSample> samples, int frequency) : m_samples(std::move(samples)), m_frequency(frequency) {
-  if (frequency < kLowestFrequency || frequency > kHighestFrequency) throw Error("a sound cannot have {} samples a second", frequency);
+AudioClip::AudioClip(std::vector<StereoSample> samples, int frequency)
+    : m_samples(std::move(samples)), m_frequency(frequency) {
+  if (frequency < kLowestFrequency || frequency > kHighestFrequency)
+    throw Error("a sound cannot have {} samples a second", frequency);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::string_view bytes) {
@@ -31,7 +33,8 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string_view bytes) {
   const std::unique_ptr<Uint8, void (*)(Uint8*)> recorded(data, &SDL_FreeWAV);
 
   const std::unique_ptr<SDL_AudioStream, void (*)(SDL_AudioStream*)> converter(
-      SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_F32SYS, 2, format.freq), &SDL_FreeAudioStream);
+      SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_F32SYS, 2, format.freq),
+      &SDL_FreeAudioStream);
   if (!converter || (size > 0 && SDL_AudioStreamPut(converter.get(), data, static_cast<int>(size)) != 0)) {
     throw Error("the sound cannot be converted: {}", SDL_GetError());
   }

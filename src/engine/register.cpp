@@ -1,5 +1,6 @@
 #include "engine/register.h"
 
+#include "engine/animation/register.h"
 #include "engine/application/register.h"
 #include "engine/audio/register.h"
 #include "engine/input/register.h"
@@ -8,6 +9,7 @@
 #include "engine/reflect/type.h"
 #include "engine/render/register.h"
 #include "engine/scene/register.h"
+#include "engine/tween/tween.h"
 
 namespace Engine {
 
@@ -17,6 +19,8 @@ void RegisterEngine() {
   RegisterApplication();
   RegisterInput();
   RegisterRender();
+  RegisterTweens();
+  RegisterAnimation();
   Register<LuaEnv>("Engine.LuaEnv");
   RegisterAudio();
 }

@@ -82,7 +82,11 @@ int64_t JsonReader::Enumerator(const TypeInfo& type) const {
 
 Object* JsonReader::SceneObject(const TypeInfo& type) const {
   if (!m_node.is_string()) return Reader::SceneObject(type);
-  const std::string_view path = Text();
+  // "path:Class" picks among several components that would do.
+  const size_t colon = Text().rfind(':');
+  const TypeInfo* picked = colon == std::string_view::npos ? nullptr : TypeInfo::Find(Text().substr(colon + 1));
+  const std::string_view path = picked ? Text().substr(0, colon) : Text();
+  const TypeInfo& wanted = picked ? *picked : type;
   Ref<Transform> found;
   if (path.starts_with("Assets/")) {
     const auto other = std::static_pointer_cast<Template>(Store().Resolve(path, TypeOf<Template>()));
@@ -94,9 +98,10 @@ Object* JsonReader::SceneObject(const TypeInfo& type) const {
   if (!found) throw Error("there is no object '{}'", path);
 
   GameObject& object = found->GetGameObject();
-  if (type.Holds(object)) return &object;
-  if (const Ref<Component> component = object.GetComponent(type)) return component.Get();
-  throw Error("'{}' has no {}", path, type.FullName());
+  if (!picked && type.Holds(object)) return &object;
+  const Ref<Component> component = object.GetComponent(wanted);
+  if (!component || !type.Holds(*component)) throw Error("'{}' has no {}", Text(), type.FullName());
+  return component.Get();
 }
 
 std::shared_ptr<Shared> JsonReader::SharedObject(const TypeInfo& type) const {

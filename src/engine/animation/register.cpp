@@ -1,0 +1,48 @@
+#include "engine/animation/register.h"
+
+#include "engine/animation/animation.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/playable_director.h"
+#include "engine/animation/timeline_clips.h"
+#include "engine/reflect/type.h"
+
+namespace Engine {
+namespace {
+
+void RegisterTimelines() {
+  Register<Playable>("Engine.Playable");
+  Register<FrameData>("Engine.FrameData");
+  Register<PlayableBehaviour>("Engine.PlayableBehaviour");
+  Register<PlayableAsset>("Engine.PlayableAsset");
+  Register<ControlPlayableAsset, PlayableAsset>("Engine.ControlPlayableAsset");
+  Register<AnimationPlayableAsset, PlayableAsset>("Engine.AnimationPlayableAsset");
+  Register<SignalAsset, PlayableAsset>("Engine.SignalAsset");
+  Register<TimelineClip>("Engine.TimelineClip");
+  Register<TrackAsset>("Engine.TrackAsset");
+  Register<ControlTrack, TrackAsset>("Engine.ControlTrack");
+  Register<AudioTrack, TrackAsset>("Engine.AudioTrack");
+  Register<AnimationTrack, TrackAsset>("Engine.AnimationTrack");
+  Register<SignalTrack, TrackAsset>("Engine.SignalTrack");
+  Register<TimelineAsset, Asset>("Engine.TimelineAsset");
+  Register<PlayableDirector, Behaviour>("Engine.PlayableDirector");
+  RegisterEnum<ClipCaps>("Engine.ClipCaps", {{"None", ClipCaps::None}});
+  RegisterEnum<PlayState>(
+      "Engine.PlayState",
+      {{"Stopped", PlayState::Stopped}, {"Playing", PlayState::Playing}, {"Paused", PlayState::Paused}});
+}
+
+}  // namespace
+
+void RegisterAnimation() {
+  Register<AnimationClip, Asset>("Engine.AnimationClip");
+  Register<Animation, Behaviour>("Engine.Animation");
+  Register<AnimatorStateInfo>("Engine.AnimatorStateInfo");
+  Register<StateMachineBehaviour>("Engine.StateMachineBehaviour");
+  Register<AnimatorController, Asset>("Engine.AnimatorController");
+  Register<Animator, Behaviour>("Engine.Animator");
+  RegisterEnum<AnimatorUpdateMode>("Engine.AnimatorUpdateMode", {{"Normal", AnimatorUpdateMode::Normal},
+                                                                 {"UnscaledTime", AnimatorUpdateMode::UnscaledTime}});
+  RegisterTimelines();
+}
+
+}  // namespace Engine

@@ -9,7 +9,9 @@
 #include "engine/reflect/type.h"
 #include "engine/render/register.h"
 #include "engine/scene/register.h"
+#include "engine/toolkit/register.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/register.h"
 
 namespace Engine {
 
@@ -19,6 +21,8 @@ void RegisterEngine() {
   RegisterApplication();
   RegisterInput();
   RegisterRender();
+  RegisterToolkit();
+  RegisterUi();
   RegisterTweens();
   RegisterAnimation();
   Register<LuaEnv>("Engine.LuaEnv");

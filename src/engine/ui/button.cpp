@@ -1,0 +1,36 @@
+#include "engine/ui/button.h"
+
+#include "engine/reflect/type.h"
+#include "engine/ui/graphic.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1};
+constexpr Color kBlockedTint{0.78f, 0.78f, 0.78f, 0.5f};
+
+}  // namespace
+
+void Button::Describe(Type<Button>& type) {
+  type.Field("interactable", &Button::interactable, kVisibleToLua).Property("onClick", &Button::onClick);
+}
+
+void Button::OnPointerDown(const PointerEventData& /*pointer*/) { m_pressed = true; }
+
+void Button::OnPointerUp(const PointerEventData& /*pointer*/) { m_pressed = false; }
+
+void Button::OnPointerClick(const PointerEventData& /*pointer*/) {
+  if (interactable) onClick();
+}
+
+void Button::LateUpdate() {
+  const auto graphic = GetComponent<Graphic>();
+  if (!graphic) return;
+  if (interactable) {
+    graphic->SetTint(m_pressed ? kPressedTint : Color::White());
+  } else {
+    graphic->SetTint(kBlockedTint);
+  }
+}
+
+}  // namespace Engine

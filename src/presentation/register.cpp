@@ -1,9 +1,13 @@
 #include "presentation/register.h"
 
+#include "presentation/numbers/register.h"
+#include "presentation/view/register.h"
+
 namespace Presentation {
 
 void RegisterSubsystem() {
-  // One call per feature folder.
+  RegisterNumbers();
+  RegisterView();
 }
 
 }  // namespace Presentation

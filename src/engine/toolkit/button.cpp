@@ -1,6 +1,6 @@
 #include "engine/toolkit/button.h"
 
-#include "engine/assets/asset.h"
+#include "engine/audio/audio.h"
 #include "engine/base/lasting.h"
 #include "engine/reflect/type.h"
 #include "engine/toolkit/text_field.h"
@@ -13,7 +13,7 @@ constexpr float kPressedScale = 0.94f;
 constexpr float kDisabledAlpha = 0.55f;
 
 struct Sounds {
-  std::shared_ptr<Asset> click;
+  std::shared_ptr<AudioClip> click;
 };
 
 std::shared_ptr<TextField> TitleOf(const Button& button) {
@@ -29,9 +29,9 @@ void Button::Describe(Type<Button>& type) {
       .Method("Click", &Button::Click);
 }
 
-const std::shared_ptr<Asset>& Button::ClickSound() { return Lasting<Sounds>().click; }
+const std::shared_ptr<AudioClip>& Button::ClickSound() { return Lasting<Sounds>().click; }
 
-void Button::SetClickSound(std::shared_ptr<Asset> clip) { Lasting<Sounds>().click = std::move(clip); }
+void Button::SetClickSound(std::shared_ptr<AudioClip> clip) { Lasting<Sounds>().click = std::move(clip); }
 
 std::string Button::Title() const {
   const auto field = TitleOf(*this);
@@ -43,7 +43,9 @@ void Button::SetTitle(std::string title) {
 }
 
 void Button::Click() {
-  if (enabled) Container::Click();
+  if (!enabled) return;
+  if (ClickSound()) Audio::Play(ClickSound());
+  Container::Click();
 }
 
 void Button::Paint(const Brush& brush) const {

@@ -4,7 +4,7 @@
 #include "engine/toolkit/container.h"
 
 namespace Engine {
-class Asset;
+class AudioClip;
 }
 
 namespace Engine::Toolkit {
@@ -14,9 +14,9 @@ class Button : public Container {
  public:
   static void Describe(Type<Button>& type);
 
-  /// The audio clip that every click plays; may be none.
-  static const std::shared_ptr<Asset>& ClickSound();
-  static void SetClickSound(std::shared_ptr<Asset> clip);
+  /// What every click plays; may be none.
+  static const std::shared_ptr<AudioClip>& ClickSound();
+  static void SetClickSound(std::shared_ptr<AudioClip> clip);
 
   Button() { opaque = true; }
 

@@ -61,14 +61,6 @@ def runes():
     return _white(chords + ticks + rims + 0.22 * _ramp(radius, 0.99, 0.9))
 
 
-def chevron():
-    """One repeat of a route: an arrowhead that points along u, over a faint band."""
-    x, y = _grid(64)
-    inside = _ramp(abs(y), 0.95, 0.8)
-    head = _ramp(abs(x + 0.6 * abs(y) - 0.3), 0.36, 0.28)
-    return _white(inside * np.maximum(head, 0.3 * _ramp(abs(y), 0.55, 0.45)))
-
-
 def _billows(frame, size):
     """A cloud of round lumps that swell, drift apart and shrink away: its height above the picture and its light."""
     random = np.random.default_rng(7)

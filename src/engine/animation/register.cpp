@@ -2,8 +2,10 @@
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/model.h"
 #include "engine/animation/playable_director.h"
 #include "engine/animation/timeline_clips.h"
+#include "engine/assets/asset_store.h"
 #include "engine/reflect/type.h"
 
 namespace Engine {
@@ -16,6 +18,7 @@ void RegisterTimelines() {
   Register<PlayableAsset>("Engine.PlayableAsset");
   Register<ControlPlayableAsset, PlayableAsset>("Engine.ControlPlayableAsset");
   Register<AnimationPlayableAsset, PlayableAsset>("Engine.AnimationPlayableAsset");
+  Register<AudioPlayableAsset, PlayableAsset>("Engine.AudioPlayableAsset");
   Register<SignalAsset, PlayableAsset>("Engine.SignalAsset");
   Register<TimelineClip>("Engine.TimelineClip");
   Register<TrackAsset>("Engine.TrackAsset");
@@ -43,6 +46,10 @@ void RegisterAnimation() {
   RegisterEnum<AnimatorUpdateMode>("Engine.AnimatorUpdateMode", {{"Normal", AnimatorUpdateMode::Normal},
                                                                  {"UnscaledTime", AnimatorUpdateMode::UnscaledTime}});
   RegisterTimelines();
+
+  Register<Model, Asset>("Engine.Model");
+  AddImporter(".glb", &Model::Import);
+  AddImporter(".gltf", &Model::Import);
 }
 
 }  // namespace Engine

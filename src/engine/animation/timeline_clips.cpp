@@ -2,6 +2,8 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/playable_director.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/reflect/type.h"
 
 namespace Engine {
@@ -41,6 +43,25 @@ class AnimationPlayable : public PlayableBehaviour {
   ClipPlayback m_playback;
 };
 
+class AudioPlayable : public PlayableBehaviour {
+ public:
+  explicit AudioPlayable(std::shared_ptr<AudioClip> clip) : m_clip(std::move(clip)) {}
+
+  void ProcessFrame(const Playable&, const FrameData&, Ref<GameObject> bound) override {
+    if (m_source || !bound) return;
+    m_source = bound->GetOrAddComponent<AudioSource>();
+    if (m_clip) m_source->clip = m_clip;
+    m_source->Play();
+  }
+  void OnBehaviourPause(const Playable&, const FrameData&) override {
+    if (const auto source = std::exchange(m_source, nullptr)) source->Stop();
+  }
+
+ private:
+  std::shared_ptr<AudioClip> m_clip;
+  Ref<AudioSource> m_source;
+};
+
 class SignalPlayable : public PlayableBehaviour {
  public:
   explicit SignalPlayable(std::shared_ptr<const SignalAsset> asset) : m_unsent(std::move(asset)) {}
@@ -64,6 +85,10 @@ std::shared_ptr<PlayableBehaviour> AnimationPlayableAsset::CreatePlayable(Ref<Pl
   return std::make_shared<AnimationPlayable>(Share(*this));
 }
 
+std::shared_ptr<PlayableBehaviour> AudioPlayableAsset::CreatePlayable(Ref<PlayableDirector>, Ref<GameObject>) {
+  return std::make_shared<AudioPlayable>(clip);
+}
+
 std::shared_ptr<PlayableBehaviour> SignalAsset::CreatePlayable(Ref<PlayableDirector>, Ref<GameObject>) {
   return std::make_shared<SignalPlayable>(Share(*this));
 }
@@ -75,6 +100,8 @@ void ControlPlayableAsset::Describe(Type<ControlPlayableAsset>& type) {
 void AnimationPlayableAsset::Describe(Type<AnimationPlayableAsset>& type) {
   type.Field("clip", &AnimationPlayableAsset::clip).Field("easeIn", &AnimationPlayableAsset::easeIn);
 }
+
+void AudioPlayableAsset::Describe(Type<AudioPlayableAsset>& type) { type.Field("clip", &AudioPlayableAsset::clip); }
 
 void SignalAsset::Describe(Type<SignalAsset>& type) {
   type.Field("functionName", &SignalAsset::functionName).Field("parameter", &SignalAsset::parameter);

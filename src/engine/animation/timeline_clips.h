@@ -10,6 +10,7 @@
 namespace Engine {
 
 class AnimationClip;
+class AudioClip;
 
 /// Keeps an object active during the clip, and inactive before and after. A pause leaves it as it is.
 class ControlPlayableAsset : public PlayableAsset {
@@ -28,6 +29,15 @@ class AnimationPlayableAsset : public PlayableAsset {
 
   std::shared_ptr<AnimationClip> clip;
   float easeIn = 0;  // Seconds of blend from the pose before.
+};
+
+/// Starts the audio source of the track's object, and stops it at the clip's end.
+class AudioPlayableAsset : public PlayableAsset {
+ public:
+  static void Describe(Type<AudioPlayableAsset>& type);
+  std::shared_ptr<PlayableBehaviour> CreatePlayable(Ref<PlayableDirector> graph, Ref<GameObject> owner) override;
+
+  std::shared_ptr<AudioClip> clip;  // With none, the source's own.
 };
 
 /// Once in a playback, calls the method of that name on the components of the track's object.

@@ -1,0 +1,20 @@
+"""Writes a generator's files under its output folder. Each function returns the asset path that it was given."""
+
+import json
+from pathlib import Path
+
+
+def _file(out, path):
+    file = Path(out) / path
+    file.parent.mkdir(parents=True, exist_ok=True)
+    return file
+
+
+def write_json(out, path, document):
+    _file(out, path).write_text(json.dumps(document, separators=(",", ":")))
+    return path
+
+
+def write_picture(out, path, image):
+    image.save(_file(out, path))
+    return path

@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 TARGET ?= all
 FILTER ?= .
 
-.PHONY: build dev run test sanitize lint format bench packages clean
+.PHONY: build dev run run-online test sanitize lint format bench packages clean
 
 # $(call compile,PRESET,TARGETS)
 compile = { test -f build/$(1)/build.ninja || cmake --preset $(1); } && cmake --build build/$(1) -j $(JOBS) --target $(2)
@@ -20,6 +20,10 @@ dev: packages
 run: packages
 	@$(call compile,release,marchland)
 	build/release/marchland
+
+run-online: packages
+	@$(call compile,release,marchland)
+	scripts/run-online.sh build/release
 
 test: build
 	$(call check,release)

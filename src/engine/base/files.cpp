@@ -54,6 +54,30 @@ bool Exists(const std::string& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
+std::optional<uint64_t> Size(const std::string& path) {
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(path, error);
+  return error ? std::nullopt : std::optional<uint64_t>(size);
+}
+
+std::vector<std::string> List(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.is_regular_file(error)) names.push_back(entry.path().filename());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+void CreateFolder(const std::string& folder) {
+  if (!folder.empty()) std::filesystem::create_directories(folder);
+}
+
+bool Remove(const std::string& path) { return Exists(path) && std::filesystem::remove(path); }
+
+bool RemoveFolder(const std::string& folder) { return std::filesystem::remove_all(folder) > 0; }
+
 std::string_view Name(std::string_view path) { return path.substr(path.rfind('/') + 1); }
 
 std::string_view Stem(std::string_view path) {

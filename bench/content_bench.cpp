@@ -1,0 +1,128 @@
+// Downloading, reading manifests and recycling by instance id.
+#include <curl/curl.h>
+
+#include <thread>
+
+#include "content/download/crc32.h"
+#include "content/download/download.h"
+#include "content/resources/assets_util.h"
+#include "content/versions/get_download_size.h"
+#include "content/versions/versions.h"
+#include "engine/base/files.h"
+#include "support/bench_support.h"
+#include "support/content_support.h"
+#include "support/test_server.h"
+
+namespace {
+
+using Tolvane::AssetsUtil;
+
+void FetchWithCurl(const std::string& url, const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  CURL* curl = curl_easy_init();
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
+  const CURLcode result = curl_easy_perform(curl);
+  curl_easy_cleanup(curl);
+  std::fclose(file);
+  if (result != CURLE_OK) throw Engine::Error(curl_easy_strerror(result));
+}
+
+void FetchWithClient(const Ostrel::DownloadInfo& info) {
+  const auto download = Ostrel::Download::DownloadAsync(info);
+  while (!Ostrel::Download::Cache.empty()) {
+    Ostrel::Download::UpdateDownloads();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (!download->error.empty()) throw Engine::Error(download->error);
+}
+
+void download(benchmark::State& state) {
+  Testing::UseContent();
+  const Testing::Server server("nginx");
+  const std::string content = Testing::Noise(256UL << 20);
+  server.Put("large", content);
+  const Ostrel::DownloadInfo info{server.Url() + "large", Testing::ScratchFolder() + "/large", content.size(),
+                                  Ostrel::CRC32::Of(content)};
+  const auto afresh = [&](Engine::FunctionRef<void()> fetch) {
+    Engine::Files::Remove(info.savePath);
+    return Bench::Seconds(fetch);
+  };
+  Bench::Compare(
+      state, 1.5, [&] { return afresh([&] { FetchWithClient(info); }); },
+      [&] { return afresh([&] { FetchWithCurl(info.url, info.savePath); }); });
+}
+BENCHMARK(download)->Iterations(7);
+
+std::string WriteManifest(int bundles) {
+  constexpr int kAssetsPerBundle = 10;
+  Ostrel::Manifest manifest;
+  for (int id = 0; id < bundles; ++id) {
+    Ostrel::BundleInfo& bundle = manifest.bundles.emplace_back();
+    bundle.Deserialize(fmt::format("{0},assets_folder_{0}.bundle,{0},1000,,{1}", id, id / 2));
+    for (int i = 0; i < kAssetsPerBundle; ++i) {
+      Ostrel::AssetInfo& asset = manifest.AddAsset(fmt::format("Assets/Arts/Folder{}/asset_{}.png", id, i));
+      asset.bundle = id;
+      bundle.assets.push_back(asset.id);
+    }
+  }
+  const std::string path = fmt::format("{}/manifest{}", Testing::ScratchFolder(), bundles);
+  manifest.Save(path);
+  return path;
+}
+
+double LoadAndSize(const std::string& path) {
+  const auto manifest = std::make_shared<Ostrel::Manifest>();
+  Ostrel::Versions::Override(manifest);
+  const double seconds = Bench::Seconds([&] {
+    manifest->Load(path);
+    const auto size = Ostrel::Versions::GetDownloadSizeAsync();
+    Testing::StepUntil([&] { return size->isDone(); });
+    if (size->result.size() != manifest->bundles.size()) throw Engine::Error("every bundle should be missing");
+  });
+  return seconds / static_cast<double>(manifest->assets.size());
+}
+
+void manifest_growth(benchmark::State& state) {
+  Testing::UseContent();
+  Engine::Log::SetFilter(Engine::LogType::Warning);
+  const std::string large = WriteManifest(10'000);
+  const std::string small = WriteManifest(1'000);
+  Bench::Compare(
+      state, 1.5, [&] { return LoadAndSize(large); }, [&] { return LoadAndSize(small); });
+}
+BENCHMARK(manifest_growth)->Iterations(15);
+
+/// Recycles instances from all over the live ones, and takes each back from the pool.
+double RecycleAmong(size_t live) {
+  constexpr size_t kRounds = 20'000;
+  constexpr size_t kStride = 7919;
+  const std::string path = "Cube.prefab";
+  std::vector<int32_t> ids;
+  AssetsUtil::Handle item;
+  for (size_t i = 0; i < live; ++i) {
+    AssetsUtil::LoadGameObject(0, path, &item);
+    ids.push_back(item->instanceID);
+  }
+  Testing::Step();
+  const double seconds = Bench::Seconds([&] {
+    for (size_t round = 0; round < kRounds; ++round) {
+      if (!AssetsUtil::RecycleInstanceID(ids[round * kStride % live])) throw Engine::Error("the instance is not live");
+      AssetsUtil::LoadGameObject(0, path, &item);
+    }
+  });
+  for (const int32_t id : ids) AssetsUtil::RecycleInstanceID(id);
+  AssetsUtil::DestroyByJumpScene();
+  Testing::Step(2);
+  return seconds;
+}
+
+void recycle_growth(benchmark::State& state) {
+  Testing::UseContent(
+      {{"Assets/Prefabs/Cube.prefab", R"({"type": "Template", "components": [{"type": "ObjectPoolItem"}]})"}});
+  Bench::Compare(
+      state, 3, [] { return RecycleAmong(100'000); }, [] { return RecycleAmong(1'000); });
+}
+BENCHMARK(recycle_growth)->Iterations(7);
+
+}  // namespace

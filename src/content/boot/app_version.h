@@ -1,0 +1,55 @@
+// The settings asset "AppVersion", and the content version: the packaged one, the current one and the pending one.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "content/boot/content_version.h"
+#include "engine/assets/asset.h"
+
+namespace App {
+
+class AppVersion : public Engine::Asset {
+ public:
+  static void Describe(Engine::Type<AppVersion>& type);
+  /// The defaults when the application has no such asset.
+  static AppVersion& Get();
+
+  /// Takes the stored version, unless it belongs to another build of the application.
+  void InitLocal();
+  /// Makes the packaged version current, and stores it.
+  void ResetVerInfo();
+  /// Makes the packaged version current, and stores nothing.
+  void ReadVerInfoToCur() { m_current = {a, b, c, d, e}; }
+
+  /// Pending until all its bundles are in place: a restart before that goes on from the current version.
+  void RecordTempVersion(const ContentVersion& version) { m_pending = version; }
+  /// Makes the pending version, if there is one, current, and stores it.
+  void SaveTempToPlayerPrefs();
+
+  const ContentVersion& Current() const { return m_current; }
+  std::string GetVerText() const { return m_current.Text(); }
+
+  std::string getDownloadURL(const std::string& file) const { return downLoadURl + file; }
+  void SetDownLoadUrl(std::string url) { downLoadURl = std::move(url); }
+
+  std::string updateScene = "Assets/AppRes/Scenes/Update";
+  std::string startScene = "Assets/Arts/Scenes/StartScene";
+  std::string channel = "googlePlay";
+  std::string versionCDN = "http://127.0.0.1:8787/version.json";
+  int32_t a = 0;
+  int32_t b = 0;
+  int32_t c = 0;
+  int32_t d = 0;
+  int32_t e = 0;
+  std::string resCDN;
+  std::string downLoadURl;
+
+ private:
+  void Store() const;
+
+  ContentVersion m_current;
+  std::optional<ContentVersion> m_pending;
+};
+
+}  // namespace App

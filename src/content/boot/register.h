@@ -1,0 +1,8 @@
+// Registers the boot and update screens and their settings.
+#pragma once
+
+namespace Content {
+
+void RegisterBoot();
+
+}  // namespace Content

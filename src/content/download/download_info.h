@@ -1,0 +1,16 @@
+// What to download, where to, and how to know that it arrived whole.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Ostrel {
+
+struct DownloadInfo {
+  std::string url;
+  std::string savePath;
+  uint64_t size = 0;  // 0 is not known
+  uint32_t crc = 0;   // 0 is not checked
+};
+
+}  // namespace Ostrel

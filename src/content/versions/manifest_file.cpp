@@ -1,0 +1,196 @@
+#include "content/versions/manifest_file.h"
+
+#include "content/download/download.h"
+#include "content/manifest/string_extensions.h"
+#include "content/runtime/logger.h"
+#include "content/runtime/pass.h"
+#include "content/runtime/utility.h"
+#include "content/versions/versions.h"
+#include "engine/base/files.h"
+#include "engine/net/web_request.h"
+
+namespace Ostrel {
+namespace {
+
+namespace Files = Engine::Files;
+
+constexpr float kSideFileShare = 0.2f;
+
+}  // namespace
+
+std::deque<std::shared_ptr<ManifestFile>> ManifestFile::Unused;
+
+std::shared_ptr<ManifestFile> ManifestFile::Create(const std::string& name, bool builtin) {
+  std::shared_ptr<ManifestFile> file;
+  if (builtin) {
+    file = std::make_shared<BuiltinManifestFile>();
+  } else {
+    file = std::make_shared<DownloadManifestFile>();
+  }
+  file->name = name;
+  return file;
+}
+
+std::shared_ptr<ManifestFile> ManifestFile::LoadAsync(const std::string& name, bool builtin) {
+  std::shared_ptr<ManifestFile> file = Versions::CreateManifest(name, builtin);
+  file->Load();
+  return file;
+}
+
+void ManifestFile::UpdateFiles() { UnloadDone(Unused); }
+
+void ManifestFile::OnUnused() { Unused.push_back(Engine::Share(*this)); }
+
+std::string ManifestFile::ManifestName() const {
+  const auto pieces = StringExtensions::NonEmptyPieces(name, "_");
+  return pieces.size() >= 2 ? std::string(pieces[0]) : name;
+}
+
+bool ManifestFile::changed() const {
+  if (!versionFile) return false;
+  const std::shared_ptr<Manifest> registered = Versions::GetManifest(ManifestName());
+  return !registered || registered->version < versionFile->version;
+}
+
+void ManifestFile::OnLoad() {
+  target = std::make_shared<Manifest>();
+  target->name = name;
+  target->onReadAsset = &Versions::OnReadAsset;
+  pathOrURL = AddressOf(name);
+  versionName = Manifest::GetVersionFile(name);
+  Fetch(versionName);
+  status = LoadableStatus::CheckVersion;
+}
+
+void ManifestFile::OnUpdate() {
+  if (status == LoadableStatus::CheckVersion) {
+    if (AwaitFetch()) ReadVersion();
+    return;
+  }
+  // Going on within the frame makes a start take the same number of frames with and without a temporary copy.
+  if (status == LoadableStatus::Downloading && AwaitFetch()) status = LoadableStatus::Loading;
+  if (status == LoadableStatus::Loading) {
+    OnFetched();
+    Finish();
+  }
+}
+
+bool ManifestFile::AwaitFetch() {
+  const bool side_file = status == LoadableStatus::CheckVersion;
+  const std::optional<FetchState> fetch = PollFetch();
+  if (!fetch) {
+    Finish(side_file ? "request == null with CheckVersion" : "request == nul with Downloading");
+    return false;
+  }
+  progress = side_file ? kSideFileShare * fetch->progress : kSideFileShare + fetch->progress;
+  if (fetch->done && !fetch->error.empty()) Finish(fetch->error);
+  return fetch->done && fetch->error.empty();
+}
+
+void ManifestFile::ReadVersion() {
+  if (!Files::Exists(CopyOf(versionName))) {
+    Finish("version not exist.");
+    return;
+  }
+  versionFile = ManifestVersionFile::Load(CopyOf(versionName));
+  Logger::I("Read {0} with version {1} crc {2}", name, versionFile->version, versionFile->crc);
+  if (Utility::HasCRC32(CopyOf(name), versionFile->crc)) {
+    Logger::I("Skip to download {0}, because nothing to update.", name);
+    status = LoadableStatus::Loading;
+  } else {
+    Fetch(name);
+    status = LoadableStatus::Downloading;
+  }
+}
+
+BuiltinManifestFile::BuiltinManifestFile() = default;
+BuiltinManifestFile::~BuiltinManifestFile() = default;
+
+std::string BuiltinManifestFile::GetTemporaryPath(const std::string& filename) {
+  return Versions::GetTemporaryPath(fmt::format("Builtin/{0}", filename));
+}
+
+std::string BuiltinManifestFile::AddressOf(const std::string& file) const { return Versions::GetPlayerDataURL(file); }
+
+void BuiltinManifestFile::DownloadAsync(const std::string& url, const std::string& savePath) {
+  Files::Remove(savePath);
+  Logger::I("Download {0} and save to {1}", url, savePath);
+  request = std::make_unique<Engine::WebRequest>(url, Engine::WebRequest::Options{.save_path = savePath});
+}
+
+std::optional<ManifestFile::FetchState> BuiltinManifestFile::PollFetch() {
+  if (!request) return std::nullopt;
+  FetchState state{request->IsDone(), request->Progress(), request->GetError()};
+  if (state.done) request.reset();
+  return state;
+}
+
+void BuiltinManifestFile::Override() {
+  if (!versionFile) return;
+  Versions::Override(target);
+  const std::string downloaded = Versions::GetDownloadDataPath(name);
+  const auto side = ManifestVersionFile::Load(Manifest::GetVersionFile(downloaded));
+  const bool newer = side.version > version() || (side.version == version() && side.crc != versionFile->crc);
+  target->Load(newer && Utility::HasCRC32(downloaded, side.crc) ? downloaded : CopyOf(name));
+}
+
+std::string DownloadManifestFile::GetTemporaryPath(const std::string& filename) {
+  return Versions::GetTemporaryPath(fmt::format("Download/{0}", filename));
+}
+
+void DownloadManifestFile::OnLoad() {
+  if (!Files::StaysInside(name) || name.find_first_of("/\\") != std::string::npos ||
+      name.find("..") != std::string::npos) {
+    pathOrURL = name;
+    throw Engine::Error("Unsafe manifest name '{}'", name);
+  }
+  ManifestFile::OnLoad();
+}
+
+std::string DownloadManifestFile::AddressOf(const std::string& file) const { return Versions::GetDownloadURL(file); }
+
+void DownloadManifestFile::Fetch(const std::string& file) {
+  Files::Remove(CopyOf(file));
+  download = Download::DownloadAsync(AddressOf(file), CopyOf(file));
+}
+
+std::optional<ManifestFile::FetchState> DownloadManifestFile::PollFetch() {
+  if (!download) return std::nullopt;
+  FetchState state{download->isDone(), download->progress(), download->error};
+  if (state.done) download.reset();
+  return state;
+}
+
+void DownloadManifestFile::OnFetched() {
+  if (const uint32_t crc = Utility::ComputeCRC32(CopyOf(name)); crc != versionFile->crc) {
+    throw Engine::Error("download crc {0} mismatch {1}", crc, versionFile->crc);
+  }
+  if (!changed()) {
+    target = Versions::GetManifest(ManifestName());
+    return;
+  }
+  target->Load(CopyOf(name));
+  for (const BundleInfo& bundle : target->bundles) {
+    if (!Files::StaysInside(bundle.name)) throw Engine::Error("Unsafe bundle name '{}'", bundle.name);
+  }
+}
+
+void DownloadManifestFile::Override() {
+  if (!error.empty() || !changed()) return;
+  target->name = ManifestName();
+  // The side file goes last: until it is in place the next start ignores the copy, and repeats the update.
+  Install(name, target->name);
+  Install(versionName, Manifest::GetVersionFile(target->name));
+  Versions::Override(target);
+}
+
+void DownloadManifestFile::Install(const std::string& file, const std::string& installed_name) const {
+  const std::string from = CopyOf(file);
+  const std::string to = Versions::GetDownloadDataPath(installed_name);
+  if (const std::optional<std::string> content = Files::Read(from)) {
+    Logger::I("Copy {0} to {1}.", from, to);
+    Files::Write(to, *content);
+  }
+}
+
+}  // namespace Ostrel

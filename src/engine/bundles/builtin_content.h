@@ -1,0 +1,24 @@
+// The scenes that are built into the application, with all that they refer to.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace Engine {
+
+class AssetBundle;
+
+namespace BuiltinContent {
+
+/// In the application's folder.
+constexpr std::string_view kFileName = "builtin.bundle";
+constexpr std::string_view kFirstScene = "Boot";
+
+/// Opened on first use, for good. Null when the application has none.
+std::shared_ptr<AssetBundle> Bundle();
+
+/// Loads the first scene at once; false when the application has none.
+bool LoadFirstScene();
+
+}  // namespace BuiltinContent
+}  // namespace Engine

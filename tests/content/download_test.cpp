@@ -1,0 +1,232 @@
+// Downloads and web requests, against real servers and one that misbehaves.
+#include "content/download/download.h"
+
+#include <algorithm>
+
+#include "content/download/crc32.h"
+#include "content/runtime/logger.h"
+#include "content/runtime/updater.h"
+#include "content/versions/download_versions.h"
+#include "content/versions/versions.h"
+#include "engine/base/files.h"
+#include "engine/net/web_request.h"
+#include "support/test_server.h"
+
+namespace {
+
+namespace Files = Engine::Files;
+using namespace Ostrel;
+using namespace Testing;
+
+class Downloads : public testing::Test {
+ protected:
+  Downloads() {
+    Logger::Loggable = false;
+    Download::RetryDelay = {};
+    Updater::InitializeOnLoad();
+  }
+
+  DownloadInfo InfoFor(const std::string& url) const {
+    return {.url = url, .savePath = m_target, .size = m_content.size(), .crc = CRC32::Of(m_content)};
+  }
+
+  static std::shared_ptr<Download> Fetch(const DownloadInfo& info) {
+    const auto download = Download::DownloadAsync(info);
+    EXPECT_TRUE(Await([&] { return Download::Cache.empty(); }));
+    return download;
+  }
+
+  bool Arrived(const Download& download) const {
+    return download.status == DownloadStatus::Success && Files::Read(m_target) == m_content;
+  }
+
+  const std::string m_content = Noise(100'000);
+  const std::string m_target = ScratchFolder() + "/new folder/file";
+  LogCapture m_log;
+};
+
+TEST_F(Downloads, FetchAndResumeOverHttpAndFtp) {
+  Download::FtpUserID = "marshal";
+  Download::FtpPassword = "banner";
+  Download::MaxRetryTimes = 0;
+  for (const char* kind : {"nginx", "ftp"}) {
+    const Server server(kind);
+    server.Put("f", m_content);
+    Files::Remove(m_target);
+    EXPECT_TRUE(Arrived(*Fetch(InfoFor(server.Url() + "f")))) << kind;
+
+    // The server's first bytes differ now, so only a real resumption gives the right file.
+    server.Put("f", std::string(399, '?') + m_content.substr(399));
+    Files::Write(m_target, m_content.substr(0, 399) + "?");
+    EXPECT_TRUE(Arrived(*Fetch(InfoFor(server.Url() + "f")))) << kind;
+
+    Files::Remove(m_target);
+    EXPECT_EQ(Fetch(InfoFor(server.Url() + "missing"))->status, DownloadStatus::Failed) << kind;
+  }
+}
+
+TEST_F(Downloads, RefuseAnUntrustedCertificateAndOtherProtocols) {
+  const Server server("https");
+  server.Put("f", m_content);
+  EXPECT_NE(Fetch(InfoFor(server.Url() + "f"))->error.find("certificate"), std::string::npos);
+  EXPECT_EQ(Fetch(InfoFor("file://" + server.Folder() + "/f"))->status, DownloadStatus::Failed);
+}
+
+TEST_F(Downloads, RecoverFromOneBadAnswer) {
+  Download::StallTimeout = 1;
+  const Server server("hostile");
+  server.Put("f", m_content);
+  const std::pair<std::string, int> cases[] = {
+      {"cut-once", 49'999}, {"stall-once", 49'999}, {"corrupt-once", 0}, {"500-once", 0}};
+  for (const auto& [fault, resumed_at] : cases) {
+    Files::Remove(m_target);
+    const auto download = Fetch(InfoFor(server.Url() + fault + "/f"));
+    EXPECT_TRUE(Arrived(*download)) << fault;
+    EXPECT_EQ(download->retryTimes, 1);
+    EXPECT_EQ(server.Requests().back(), fmt::format("HTTP/1.0 /{}/f {}", fault, resumed_at));
+  }
+  EXPECT_TRUE(m_log.Errors().empty());
+}
+
+TEST_F(Downloads, StartOverWhenResumingCannotWork) {
+  const Server server("hostile");
+  server.Put("f", m_content);
+  Files::Write(m_target, m_content.substr(0, 400));
+  EXPECT_TRUE(Arrived(*Fetch(InfoFor(server.Url() + "no-range/f"))));
+  Files::Write(m_target, m_content + "an older, larger bundle");
+  EXPECT_TRUE(Arrived(*Fetch(InfoFor(server.Url() + "ok/f"))));
+
+  const size_t requests = server.Requests().size();
+  EXPECT_EQ(Fetch(InfoFor(server.Url() + "404/f"))->downloadedBytes, m_content.size()) << "the length is right already";
+  EXPECT_EQ(server.Requests().size(), requests);
+
+  for (const char* fault : {"ok", "no-length"}) {
+    Files::Remove(m_target);
+    const auto download = Fetch({.url = server.Url() + fault + "/f", .savePath = m_target});
+    EXPECT_TRUE(Arrived(*download)) << fault;
+    EXPECT_EQ(download->info.size, m_content.size());
+  }
+}
+
+TEST_F(Downloads, GiveUpAfterFourAttemptsWithTheLastError) {
+  const Server server("hostile");
+  server.Put("f", m_content);
+  server.Put("short", m_content.substr(0, 10));
+  const std::pair<std::string, std::string> cases[] = {
+      {"404/f", "404"}, {"corrupt/f", "download crc"}, {"ok/short", "download size 10 mismatch 100000"}};
+  for (const auto& [path, error] : cases) {
+    const size_t before = server.Requests().size();
+    EXPECT_NE(Fetch(InfoFor(server.Url() + path))->error.find(error), std::string::npos) << path;
+    EXPECT_EQ(server.Requests().size() - before, 4);
+    EXPECT_EQ(m_log.Count("Unable to download " + server.Url() + path), 1);
+    EXPECT_NE(Files::Size(m_target), m_content.size()) << "it would pass for complete";
+  }
+  const auto unopenable = Fetch({.url = server.Url() + "ok/f", .savePath = m_target + "/under a file"});
+  EXPECT_EQ(unopenable->status, DownloadStatus::Failed);
+}
+
+TEST_F(Downloads, StopAtOnceWhenCancelledOrPaused) {
+  Download::RetryDelay = std::chrono::hours(1);
+  const Server server("hostile");
+  server.Put("f", m_content);
+  for (const char* fault : {"stall", "cut"}) {  // in the transfer, and in the sleep before a retry
+    Files::Remove(m_target);
+    const auto download = Download::DownloadAsync(InfoFor(server.Url() + fault + "/f"));
+    ASSERT_TRUE(Await([&] { return download->downloadedBytes == 50'000; }));
+    download->Cancel();
+    Step(3);
+    EXPECT_EQ(download->error, "User Cancel.");
+    EXPECT_EQ(Files::Size(m_target), 50'000);
+  }
+  EXPECT_EQ(server.Requests().size(), 2);
+
+  const auto download = Download::DownloadAsync(InfoFor(server.Url() + "stall-once/f"));
+  ASSERT_TRUE(Await([&] { return download->downloadedBytes > 50'000; }));
+  download->Pause();
+  Step(3);
+  EXPECT_EQ(download->status, DownloadStatus::Wait);
+  download->UnPause();
+  ASSERT_TRUE(Await([&] { return download->isDone(); }));
+  EXPECT_TRUE(Arrived(*download));
+}
+
+TEST_F(Downloads, QueueTenAtATimeAndShareAnAddress) {
+  const Server server("hostile");
+  std::vector<std::shared_ptr<Download>> downloads;
+  for (int i = 0; i < 11; ++i) {
+    server.Put(std::to_string(i), "content");
+    downloads.push_back(
+        Download::DownloadAsync(fmt::format("{}stall/{}", server.Url(), i), m_target + std::to_string(i)));
+  }
+  int calls = 0;
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Download::DownloadAsync(downloads[0]->info, [&](Download&) { ++calls; }), downloads[0]);
+  }
+  Step();
+  EXPECT_EQ(Download::Progressing.size(), 10);
+  EXPECT_EQ(downloads[10]->status, DownloadStatus::Wait);
+  downloads[0]->Cancel();
+  Step(2);
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(downloads[10]->status, DownloadStatus::Progressing);
+
+  downloads[1]->completed.Add([&](Download&) { ++calls; });
+  Engine::DestroyImmediate(Engine::GameObject::Find("Updater"));
+  EXPECT_EQ(downloads[1]->error, "User Cancel.");
+  EXPECT_FALSE(Download::Working());
+  EXPECT_EQ(calls, 2);
+}
+
+TEST_F(Downloads, KeepToTheBandwidthLimit) {
+  const Server server("hostile");
+  server.Put("f", m_content);
+  Download::MaxBandwidth = 60'000;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(Arrived(*Fetch(InfoFor(server.Url() + "ok/f"))));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+TEST_F(Downloads, AListGoesInOrderAndEndsAtItsFirstFailure) {
+  const Server server("hostile");
+  std::vector<DownloadInfo> files;
+  for (const size_t size : {100, 200, 300}) {
+    const std::string name = std::to_string(size);
+    if (size != 200) server.Put(name, Noise(size));
+    files.push_back({.url = server.Url() + "ok/" + name, .savePath = m_target + name, .size = size});
+  }
+  auto list = Versions::DownloadAsync(files);
+  ASSERT_TRUE(Await([&] { return list->isDone() && Download::Cache.empty(); }));
+  EXPECT_NE(list->error.find("404"), std::string::npos);
+  EXPECT_EQ(server.Requests().back(), "HTTP/1.0 /ok/200 0");
+
+  server.Put("200", Noise(200));
+  list = Versions::DownloadAsync(files);
+  std::vector<uint64_t> counts;
+  list->updated = [&](DownloadVersions& running) { counts.push_back(running.downloadedBytes); };
+  ASSERT_TRUE(Await([&] { return list->isDone(); }));
+  EXPECT_TRUE(std::ranges::is_sorted(counts));
+  EXPECT_GT(std::ranges::count(counts, 300), 0);
+  EXPECT_EQ(counts.back(), 600);
+}
+
+TEST(WebRequest, BringsTextOrAFileAndReportsFailures) {
+  const Server server("hostile");
+  server.Put("f", "hello");
+  const auto run = [](const std::string& url, const Engine::WebRequest::Options& options = {}) {
+    const Engine::WebRequest request(url, options);
+    EXPECT_TRUE(Await([&] { return request.IsDone(); }));
+    return request.GetError().empty() ? request.Body() : "error: " + request.GetError();
+  };
+  for (const std::string& base : {server.Url() + "ok", server.Folder(), "file://" + server.Folder()}) {
+    EXPECT_EQ(run(base + "/f"), "hello");
+    EXPECT_TRUE(run(base + "/missing").starts_with("error"));
+  }
+  EXPECT_EQ(run(server.Url() + "stall/f", {.timeout = 0.2}), "error: Request timeout");
+
+  const std::string saved = ScratchFolder() + "/saved";
+  run(server.Url() + "ok/f", {.save_path = saved});
+  run(server.Url() + "cut/f", {.save_path = saved});
+  EXPECT_EQ(Files::Read(saved), "hello");
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+// Real servers on loopback, and waiting for work that runs on real threads.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+
+namespace Testing {
+
+/// One of the kinds of `servers.py`, serving a new folder for as long as it lives.
+class Server {
+ public:
+  explicit Server(const std::string& kind);
+  ~Server();
+  Server(const Server&) = delete;
+
+  /// Ends in "/".
+  const std::string& Url() const { return m_url; }
+  const std::string& Folder() const { return m_folder; }
+  void Put(const std::string& name, std::string_view content) const;
+  /// The hostile server's requests so far, each as "PROTOCOL PATH FIRST_BYTE".
+  std::vector<std::string> Requests() const;
+
+ private:
+  std::string m_folder;
+  std::string m_url;
+  int m_process = 0;
+  int m_channel = -1;
+};
+
+/// Steps frames, giving other threads time in between, until `done` holds; false after half a minute.
+bool Await(Engine::FunctionRef<bool()> done);
+
+/// Bytes that do not compress, the same for the same size.
+std::string Noise(size_t size);
+
+}  // namespace Testing

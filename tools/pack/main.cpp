@@ -1,0 +1,58 @@
+// marchland-pack: turns content folders into an application folder, or into the folder of a content server.
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/base/log.h"
+#include "pack/outputs.h"
+
+namespace {
+
+int Run(int argc, char** argv) {
+  CLI::App cli("Packs a game's content. The same input always gives the same bytes.", "marchland-pack");
+  cli.require_subcommand(1);
+
+  std::vector<std::string> content;
+  const auto add_command = [&](const char* name, const char* description, std::string& out) {
+    CLI::App* command = cli.add_subcommand(name, description);
+    command->add_option("content", content, "Folders that hold Assets/ and Settings/; they are merged")->required();
+    command->add_option("--out", out, "The folder to write")->required();
+    return command;
+  };
+
+  Pack::ApplicationOptions application;
+  CLI::App* app = add_command("app", "Writes the folder that `marchland --app` takes", application.folder);
+  app->add_flag_callback(
+      "--boot-only", [&] { application.scope = Pack::Scope::BootOnly; }, "Ship only what the first update needs");
+  app->add_option("--version-url", application.version_url, "Leave development mode and check this version document");
+
+  Pack::ServerOptions server;
+  CLI::App* serve = add_command("server", "Writes a folder for any static web server", server.folder);
+  serve->add_option("--url", server.url, "The address at which the folder will be served")->required();
+  serve->add_option("--version", server.version, "A.B.C.D.E; by default the last one, raised if the content changed");
+  serve->add_option("--login-server", server.login_servers, "Login server addresses, which the scripts read");
+  serve->add_option("--store-url", server.store_url, "Where players of an older application are sent");
+
+  CLI11_PARSE(cli, argc, argv);
+
+  Engine::Log::SetFilter(Engine::LogType::Warning);
+  Pack::ContentTree tree;
+  for (const std::string& folder : content) tree.AddFolder(folder);
+  if (app->parsed()) {
+    Pack::WriteApplication(tree, application);
+  } else {
+    fmt::print("{} holds content version {}\n", server.folder, Pack::WriteServer(tree, server));
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "marchland-pack: %s\n", failure.what());
+    return 1;
+  }
+}

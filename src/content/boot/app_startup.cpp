@@ -1,0 +1,171 @@
+#include "content/boot/app_startup.h"
+
+#include <tuple>
+
+#include "content/boot/app_config.h"
+#include "content/boot/app_language.h"
+#include "content/boot/app_version.h"
+#include "content/boot/login_servers.h"
+#include "content/boot/message_box.h"
+#include "content/boot/version_document.h"
+#include "content/download/download.h"
+#include "content/loadables/scene.h"
+#include "content/resources/assets_util.h"
+#include "content/runtime/logger.h"
+#include "content/versions/initialize_versions.h"
+#include "content/versions/update_versions.h"
+#include "content/versions/versions.h"
+#include "engine/application/application.h"
+#include "engine/device/device.h"
+#include "engine/net/web_request.h"
+#include "engine/reflect/type.h"
+#include "engine/ui/graphic.h"
+
+namespace App {
+namespace {
+
+using Ostrel::Versions;
+
+constexpr int kFrameRate = 60;
+
+void LoadUpdateScene() { Ostrel::Scene::LoadAsync(AppVersion::Get().updateScene); }
+
+/// Stays on screen, since there is nowhere else to go with this build.
+void ShowStorePrompt(const std::string& address) {
+  MessageBox::Ask(AppLanguage::Instance().Get("NeedDownLoadNew"), "Download", [address](bool download) {
+    if (!download) {
+      AppStartup::Quit();
+      return;
+    }
+    Engine::Device::Current().OpenURL(address);
+    ShowStorePrompt(address);
+  });
+}
+
+/// None, with the reason in the log, when the request failed or brought something else.
+std::optional<VersionDocument> ReadDocument(const Engine::WebRequest& request) {
+  try {
+    if (const std::string failure = request.GetError(); !failure.empty()) throw Engine::Error(failure);
+    Engine::Log::Info("{}", request.Body());
+    return VersionDocument::Parse(request.Body(), AppVersion::Get().channel,
+                                  Engine::Device::Current().UniqueIdentifier());
+  } catch (const Engine::Error& failure) {
+    Engine::Log::Error("{}", failure.what());
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void AppStartup::Describe(Engine::Type<AppStartup>& type) {
+  type.Field("keys", &AppStartup::keys)
+      .Field("loadMode", &AppStartup::loadMode)
+      .Field("version", &AppStartup::version)
+      .Field("language", &AppStartup::language);
+}
+
+void AppStartup::Quit() {
+  Ostrel::Download::ClearAllDownloads();
+  Engine::Application::Quit();
+}
+
+void AppStartup::Update() { Ostrel::Logger::Loggable = AppConfig::Get().assetLoggable; }
+
+std::string AppStartup::LoadByName(const std::string& assetPath) const {
+  return AliasOf(assetPath, keys, LoadMode::LoadByName);
+}
+
+std::string AppStartup::LoadByNameWithoutExtension(const std::string& assetPath) const {
+  return AliasOf(assetPath, keys, LoadMode::LoadByNameWithoutExtension);
+}
+
+Engine::Routine AppStartup::Boot() {
+  Tolvane::AssetsUtil::Init();
+  Engine::Application::SetTargetFrameRate(kFrameRate);
+  ReadSettings();
+  ConfigureRuntime();
+  Engine::DontDestroyOnLoad(this);
+
+  const auto initialization = Versions::InitializeAsync();
+  co_await Engine::WaitUntil([&] { return initialization->isDone(); });
+  LogInitialization(*initialization);
+  AppLanguage::Instance().Read(Engine::Require(language, "the start-up text table"));
+
+  if (AppConfig::Get().development) {
+    AppVersion::Get().ResetVerInfo();
+    StartRoutine(UpdateManifests(initialization->manifests));
+  } else {
+    StartRoutine(CheckCDNVersion());
+  }
+}
+
+void AppStartup::ReadSettings() {
+  Engine::Log::SetFilter(AppConfig::Get().logType);
+  AppConfig::Get().PrintAppConfig();
+  AppVersion::Get().InitLocal();
+  if (version) version->text = AppVersion::Get().GetVerText();
+}
+
+void AppStartup::ConfigureRuntime() {
+  Versions::customLoadPath = nullptr;
+  if (loadMode == LoadMode::LoadByName) {
+    Versions::customLoadPath = {this, &AppStartup::LoadByName};
+  } else if (loadMode == LoadMode::LoadByNameWithoutExtension) {
+    Versions::customLoadPath = {this, &AppStartup::LoadByNameWithoutExtension};
+  }
+  Versions::OfflineMode = AppConfig::Get().development;
+  Versions::getDownloadURL = {&AppVersion::Get(), &AppVersion::getDownloadURL};
+}
+
+Engine::Routine AppStartup::CheckCDNVersion() {
+  const std::string address = AppVersion::Get().versionCDN;
+  Engine::Log::Info("{}", address);
+  const Engine::WebRequest request(address, {.timeout = TIME_OUT});
+  co_await Engine::WaitUntil([&] { return request.IsDone(); });
+  if (const std::optional<VersionDocument> document = ReadDocument(request)) {
+    Follow(*document);
+  } else {
+    OfferRetry({this, [](AppStartup& self) { self.StartRoutine(self.CheckCDNVersion()); }});
+  }
+}
+
+void AppStartup::Follow(const VersionDocument& document) {
+  AppVersion& versionInfo = AppVersion::Get();
+  versionInfo.downLoadURl = versionInfo.resCDN = document.content_address;
+  loginIP = std::make_shared<std::vector<std::string>>(document.login_servers);
+
+  // The first part is never compared, and an earlier version on the server is an update like any other.
+  const ContentVersion& served = document.version;
+  const ContentVersion& current = versionInfo.Current();
+  if (served.b != current.b) {
+    ShowStorePrompt(document.store_address);
+    return;
+  }
+  const bool differs = std::tie(served.c, served.d, served.e) != std::tie(current.c, current.d, current.e);
+  if (differs) versionInfo.RecordTempVersion(served);
+  if (differs && !document.manifests.empty()) {
+    StartRoutine(UpdateManifests(document.manifests));
+  } else {
+    LoadUpdateScene();
+  }
+}
+
+Engine::Routine AppStartup::UpdateManifests(std::vector<std::string> manifests) {
+  const auto update = Versions::UpdateAsync(manifests);
+  co_await Engine::WaitUntil([&] { return update->isDone(); });
+  update->Commit();
+  if (!LogIfFailed(*update)) {
+    Ostrel::Logger::I("Success to update versions with:");
+  } else if (!AppConfig::Get().development) {
+    OfferRetry({this, [manifests](AppStartup& self) { self.StartRoutine(self.UpdateManifests(manifests)); }});
+    co_return;
+  }
+  LoadUpdateScene();
+}
+
+void AppStartup::OfferRetry(Engine::Callback<void()> retry) {
+  MessageBox::Ask(AppLanguage::Instance().Get("CheckNetwork"), "Retry",
+                  [retry = std::move(retry)](bool again) { again ? retry() : Quit(); });
+}
+
+}  // namespace App

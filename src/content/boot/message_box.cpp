@@ -1,0 +1,95 @@
+#include "content/boot/message_box.h"
+
+#include "content/boot/app_language.h"
+#include "content/boot/find_child.h"
+#include "content/resources/assets_util.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+
+namespace App {
+namespace {
+
+using Engine::Text;
+using Tolvane::AssetsUtil;
+
+constexpr const char* kTemplate = "Assets/AppRes/UI/Prefabs/MessageBox.prefab";
+constexpr std::pair<std::string_view, bool> kButtons[] = {
+    {"Buttons/Ok", true}, {"Buttons/No", false}, {"ExitBtn", false}};
+
+}  // namespace
+
+std::vector<std::shared_ptr<MessageBox>> MessageBox::_showed;
+std::vector<std::shared_ptr<MessageBox>> MessageBox::_hidden;
+
+std::shared_ptr<MessageBox> MessageBox::Show(const std::string& title, const std::string& content, Completed completed,
+                                             const std::string& ok, const std::string& no) {
+  std::shared_ptr<MessageBox> box = _hidden.empty() ? Create() : _hidden.front();
+  std::erase(_hidden, box);
+  box->completed = std::move(completed);
+  box->Init(title, content, ok, no);
+  return box;
+}
+
+void MessageBox::Ask(const std::string& content, const std::string& ok_key, Completed completed) {
+  const AppLanguage& texts = AppLanguage::Instance();
+  Show(texts.Get("Tip"), content, std::move(completed), texts.Get(ok_key), texts.Get("Exit"));
+}
+
+std::shared_ptr<MessageBox> MessageBox::Create() {
+  auto box = std::make_shared<MessageBox>();
+  AssetsUtil::LoadGameObject(0, kTemplate, &box->resourceItem);
+  box->resourceItem->KeepAliveOnLoad();
+  box->gameObject = box->resourceItem->GetGameObject();
+  const Engine::Transform& root = Engine::Require(box->gameObject, kTemplate).GetTransform();
+  Engine::DontDestroyOnLoad(box->gameObject);
+
+  box->_title = RequireChild<Text>(root, "Title");
+  box->_content = RequireChild<Text>(root, "Content");
+  box->_textOk = RequireChild<Text>(root, "Buttons/Ok/Text");
+  box->_textNo = RequireChild<Text>(root, "Buttons/No/Text");
+  for (const auto& [path, answer] : kButtons) {
+    RequireChild<Engine::Button>(root, path)->onClick.Add({box.get(), [isOk = answer](MessageBox& self) {
+                                                             self.HandleEvent(isOk);
+                                                           }});
+  }
+  return box;
+}
+
+void MessageBox::Init(const std::string& title, const std::string& content, const std::string& ok,
+                      const std::string& no) {
+  _title->text = title;
+  _content->text = content;
+  _textOk->text = ok;
+  _textNo->text = no;
+  gameObject->SetActive(true);
+  _showed.push_back(Engine::Share(*this));
+  _visible = true;
+}
+
+void MessageBox::HandleEvent(bool isOk) {
+  if (!_visible) return;
+  Close();
+  // Taken first: the callback may ask again at once, and then gets this same dialog.
+  std::exchange(completed, {})(isOk);
+}
+
+void MessageBox::Close() {
+  gameObject->SetActive(false);
+  _visible = false;
+  std::erase(_showed, _hidden.emplace_back(Engine::Share(*this)));
+}
+
+void MessageBox::CloseAll() {
+  while (!_showed.empty()) _showed.front()->Close();
+}
+
+void MessageBox::Dispose() {
+  for (auto* list : {&_showed, &_hidden}) {
+    for (const auto& box : std::exchange(*list, {})) {
+      box->_visible = false;
+      AssetsUtil::Recycle(std::exchange(box->resourceItem, nullptr)->guid);
+    }
+  }
+}
+
+}  // namespace App

@@ -1,0 +1,254 @@
+// The whole start, with the sample's own screens: from the boot scene, through the update, to the start scene.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include "content/boot/app_language.h"
+#include "content/boot/app_version.h"
+#include "content/boot/login_servers.h"
+#include "content/download/download.h"
+#include "content/resources/assets_util.h"
+#include "content/runtime/updater.h"
+#include "engine/application/application.h"
+#include "engine/application/preferences.h"
+#include "engine/base/files.h"
+#include "engine/base/text.h"
+#include "engine/bundles/builtin_content.h"
+#include "engine/device/device.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "pack/outputs.h"
+#include "support/test_server.h"
+
+namespace {
+
+namespace Files = Engine::Files;
+using namespace Testing;
+using Engine::GameObject;
+
+struct Phone : Engine::Device {
+  Engine::NetworkReachability Reachability() const override {
+    return online ? Engine::NetworkReachability::ReachableViaCarrierData : Engine::NetworkReachability::NotReachable;
+  }
+  Engine::SystemLanguage Language() const override { return language; }
+  bool Launch(const std::string& url) override { return !opened.append(url).empty(); }
+
+  static inline bool online = true;
+  static inline Engine::SystemLanguage language = Engine::SystemLanguage::English;
+  static inline std::string opened;
+};
+
+/// The sample's boot content, an empty start scene, and three bundles that each say `edition`.
+Pack::ContentTree Game(const std::string& edition) {
+  Pack::ContentTree tree;
+  tree.AddFolder(BuildFolder() + "/sample/generated/boot_screens");
+  for (const char* path : {"Assets/AppRes/Scenes/Language.xml", "Settings/AppVersion.json"}) {
+    tree.AddFile(path, *Files::Read(SourceFolder() + "/sample/content/" + path));
+  }
+  tree.AddFile("Settings/AppConfig.json", R"({"type": "AppConfig", "logType": "Warning"})");
+  tree.AddFile("Assets/Arts/Scenes/GameApp.scene", R"({"type": "Scene", "objects": [{"name": "Started"}]})");
+  for (const char* folder : {"A", "B", "C"}) {
+    tree.AddFile(fmt::format("Assets/{}/edition.txt", folder), edition);
+    tree.AddFile(fmt::format("Assets/{}/ballast.bytes", folder), Noise(100'000));
+  }
+  return tree;
+}
+
+std::string Editions() {
+  std::string editions;
+  for (const char* folder : {"A", "B", "C"}) {
+    Tolvane::AssetsUtil::Handle item;
+    Tolvane::AssetsUtil::LoadText(0, fmt::format("Assets/{}/edition.txt", folder), &item);
+    editions += item->GetText().value_or("?");
+  }
+  return editions;
+}
+
+void Boot() {
+  Ostrel::Download::RetryDelay = {};
+  Engine::Device::Install(std::make_unique<Phone>());
+  Engine::BuiltinContent::LoadFirstScene();
+  Ostrel::Updater::InitializeOnLoad();
+}
+
+bool Started() { return static_cast<bool>(GameObject::Find("Started")); }
+bool Asking() { return static_cast<bool>(GameObject::Find("Buttons/Ok")); }
+std::string TextAt(const char* path) { return GameObject::Find(path)->GetComponent<Engine::Text>()->text; }
+void Click(const char* path) { GameObject::Find(path)->GetComponent<Engine::Button>()->onClick(); }
+
+/// The next dialog's question; empty when the game starts without one.
+std::string NextQuestion() {
+  EXPECT_TRUE(Await([] { return Asking() || Started(); }));
+  return Asking() ? TextAt("Content") : "";
+}
+
+std::string Says(const char* key) { return App::AppLanguage::Instance().Get(key); }
+
+TEST(Boot, DevelopmentModeStartsWithNoServerInAFewFrames) {
+  Pack::WriteApplication(Game("1"), {.folder = Engine::Application::DataPath()});
+  Boot();
+  EXPECT_TRUE(StepUntil([] { return Started(); }, 8));
+  EXPECT_EQ(Editions(), "111");
+  EXPECT_FALSE(App::loginIP);
+  EXPECT_THROW(Says("Tip"), Engine::Error);
+}
+
+TEST(Boot, RetryKeepsWorkingWhileThereIsNoNetwork) {
+  Pack::WriteApplication(Game("1"), {.folder = Engine::Application::DataPath()});
+  Phone::online = false;
+  Phone::language = Engine::SystemLanguage::ChineseTraditional;
+  Boot();
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    ASSERT_EQ(NextQuestion(), "当前没有网络，无法检查版本。");
+    EXPECT_NE(TextAt("TipText").find('\n'), std::string::npos);
+    Phone::online = attempt == 2;
+    Click("Buttons/Ok");
+  }
+  EXPECT_EQ(NextQuestion(), "");
+  EXPECT_EQ(Tolvane::AssetsUtil::LiveHandleCount(), 0);
+}
+
+TEST(Boot, KeepsTheStoredVersionOnlyForTheSameBuild) {
+  App::AppVersion version;
+  version.a = version.b = 1;
+  version.InitLocal();
+  EXPECT_FALSE(Engine::Preferences::HasKey("versionA"));
+  version.RecordTempVersion({1, 1, 0, 0, 7});
+  version.SaveTempToPlayerPrefs();
+  version.InitLocal();
+  EXPECT_EQ(version.GetVerText(), "1.1.0.0.7");
+  version.b = 2;
+  version.InitLocal();
+  EXPECT_EQ(version.GetVerText(), "1.2.0.0.0");
+  EXPECT_EQ(Engine::Preferences::GetInt("versionE", -1), 0);
+}
+
+TEST(Device, OpensOnlyWebAndStoreAddresses) {
+  const LogCapture log;
+  Phone phone;
+  for (const char* url : {"file:///etc/passwd", "--help", "javascript:x", "http://a\nb", ""}) phone.OpenURL(url);
+  EXPECT_TRUE(phone.OpenURL("market://details?id=a;b"));
+  EXPECT_EQ(Phone::opened, "market://details?id=a;b");
+}
+
+class OnlineBoot : public testing::Test {
+ protected:
+  OnlineBoot() {
+    Pack::WriteApplication(Game("0"), {.folder = Engine::Application::DataPath(),
+                                       .scope = Pack::Scope::BootOnly,
+                                       .version_url = m_server.Url() + "version.json"});
+  }
+
+  void Publish(const std::string& edition, const std::string& version = "") const {
+    Pack::WriteServer(Game(edition), {.folder = m_server.Folder(),
+                                      .url = m_server.Url(),
+                                      .version = version,
+                                      .login_servers = {"login"},
+                                      .store_url = "https://store/game"});
+  }
+
+  /// Takes a file off the server, and returns what puts it back.
+  auto Withdraw(const std::string& prefix) const {
+    const auto names = Files::List(m_server.Folder());
+    const std::string name = *std::ranges::find_if(names, [&](const auto& each) { return each.starts_with(prefix); });
+    const std::string content = *Files::Read(m_server.Folder() + "/" + name);
+    Files::Remove(m_server.Folder() + "/" + name);
+    return [this, name, content] { m_server.Put(name, content); };
+  }
+
+  /// One run of the client in a process of its own, in which the player agrees to everything. It leaves its outcome in
+  /// a file.
+  static pid_t Launch() {
+    Files::Remove(ScratchFolder() + "/outcome");
+    const pid_t child = fork();
+    if (child != 0) return child;
+    Boot();
+    int questions = 0;
+    for (; questions < 3 && !NextQuestion().empty(); ++questions) Click("Buttons/Ok");
+    Files::Write(ScratchFolder() + "/outcome", fmt::format("{} at {} after {} questions", Editions(),
+                                                           App::AppVersion::Get().GetVerText(), questions));
+    _exit(0);
+  }
+
+  static std::string Outcome(pid_t child) {
+    waitpid(child, nullptr, 0);
+    return Files::Read(ScratchFolder() + "/outcome").value_or("killed");
+  }
+
+  Server m_server{"nginx"};
+  LogCapture m_log;
+};
+
+TEST_F(OnlineBoot, EveryFailureOnTheWayOffersAnotherTry) {
+  Boot();
+  EXPECT_EQ(NextQuestion(), Says("CheckNetwork")) << "no version document";
+  m_server.Put("version.json", "{}");
+  Click("Buttons/Ok");
+  EXPECT_EQ(NextQuestion(), Says("CheckNetwork")) << "a broken one";
+
+  Publish("1");
+  const auto restore_manifest = Withdraw("main_");
+  const auto restore_bundle = Withdraw("assets_c_");
+  Click("Buttons/Ok");
+  EXPECT_EQ(NextQuestion(), Says("CheckNetwork")) << "no manifest";
+  restore_manifest();
+  Step();
+  Click("Buttons/Ok");
+  EXPECT_TRUE(NextQuestion().starts_with("29")) << "three bundles of 98 KB";
+  Click("Buttons/Ok");
+  EXPECT_TRUE(NextQuestion().starts_with("9")) << "only the one that failed";
+  EXPECT_GT(GameObject::Find("Progress")->GetComponent<Engine::Image>()->fillAmount, 0.6f);
+  EXPECT_FALSE(Engine::Preferences::HasKey("versionE"));
+
+  restore_bundle();
+  Step();
+  Click("Buttons/Ok");
+  EXPECT_EQ(NextQuestion(), "");
+  EXPECT_EQ(Editions(), "111");
+  EXPECT_EQ(Engine::Preferences::GetInt("versionE"), 1);
+  EXPECT_EQ(*App::loginIP, std::vector<std::string>{"login"});
+}
+
+TEST_F(OnlineBoot, AnotherBuildIsSentToTheStoreAndStaysThere) {
+  Publish("1", "1.2.0.0.0");
+  Boot();
+  EXPECT_EQ(NextQuestion(), Says("NeedDownLoadNew"));
+  Click("Buttons/Ok");
+  EXPECT_EQ(Phone::opened, "https://store/game");
+  EXPECT_EQ(NextQuestion(), Says("NeedDownLoadNew"));
+  Click("ExitBtn");
+  EXPECT_FALSE(Asking());
+}
+
+TEST_F(OnlineBoot, ARunKilledAnywhereInAnUpdateIsCompletedByTheNext) {
+  Publish("1");
+  ASSERT_EQ(Outcome(Launch()), "111 at 1.1.0.0.1 after 1 questions");
+  EXPECT_EQ(Outcome(Launch()), "111 at 1.1.0.0.1 after 0 questions");
+
+  const std::string data = Engine::Application::PersistentDataPath();
+  const std::string before = ScratchFolder() + "/before";
+  std::filesystem::copy(data, before, std::filesystem::copy_options::recursive);
+  Publish("2");
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(Outcome(Launch()), "222 at 1.1.0.0.2 after 1 questions");
+  const auto duration = std::chrono::steady_clock::now() - start;
+
+  constexpr int kKills = 16;
+  for (int point = 0; point < kKills; ++point) {
+    Files::RemoveFolder(data);
+    Files::RemoveFolder(Engine::Application::TemporaryCachePath());
+    std::filesystem::copy(before, data, std::filesystem::copy_options::recursive);
+    const pid_t child = Launch();
+    std::this_thread::sleep_for(duration * point / kKills);
+    kill(child, SIGKILL);
+    Outcome(child);
+    const std::string outcome = Outcome(Launch());
+    EXPECT_TRUE(outcome.starts_with("222 at 1.1.0.0.2")) << outcome << " after a kill at point " << point;
+  }
+}
+
+}  // namespace

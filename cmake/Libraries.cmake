@@ -21,3 +21,9 @@ add_library_group(content_libraries libcurl libzip)
 
 add_library_group(script_libraries protobuf msgpack libbson-1.0 libpcre2-8)
 target_link_libraries(script_libraries INTERFACE lua5.4-socket lua5.4-filesystem)
+
+# The script half of the socket library goes into the program, as a string literal.
+find_file(SOCKET_SCRIPT socket.lua PATHS /usr/share /usr/local/share PATH_SUFFIXES lua/5.4 REQUIRED NO_DEFAULT_PATH)
+file(READ ${SOCKET_SCRIPT} socket_script)
+file(CONFIGURE OUTPUT generated/socket_script.inc CONTENT "R\"lua(@socket_script@)lua\"\n" @ONLY)
+target_include_directories(script_libraries INTERFACE ${PROJECT_BINARY_DIR}/generated)

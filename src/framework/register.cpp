@@ -1,9 +1,34 @@
 #include "framework/register.h"
 
+#include "framework/badges/register.h"
+#include "framework/crypt/register.h"
+#include "framework/defer/register.h"
+#include "framework/diagnostics/register.h"
+#include "framework/events/register.h"
+#include "framework/extensions/register.h"
+#include "framework/fsm/register.h"
+#include "framework/host/register.h"
+#include "framework/input/register.h"
+#include "framework/log/register.h"
+#include "framework/relays/register.h"
+#include "framework/sdk/register.h"
+#include "framework/text/register.h"
+#include "framework/utils/register.h"
+
 namespace Framework {
 
 void RegisterSubsystem() {
-  // One call per feature folder.
+  RegisterBadges();
+  RegisterClientLog();
+  RegisterCrypt();
+  RegisterDefer();
+  RegisterEvents();
+  RegisterExtensions();
+  RegisterRelays();
+  RegisterSdks();
+  RegisterStateMachines();
+  RegisterToolkits();
+  RegisterWordFilter();
 }
 
 }  // namespace Framework

@@ -1,0 +1,8 @@
+// Registers the badge tree.
+#pragma once
+
+namespace Framework {
+
+void RegisterBadges();
+
+}  // namespace Framework

@@ -1,0 +1,8 @@
+// Registers the login handshake.
+#pragma once
+
+namespace Framework {
+
+void RegisterCrypt();
+
+}  // namespace Framework

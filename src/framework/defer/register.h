@@ -1,0 +1,8 @@
+// Registers deferred calls and the small components beside them.
+#pragma once
+
+namespace Framework {
+
+void RegisterDefer();
+
+}  // namespace Framework

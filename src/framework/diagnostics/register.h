@@ -1,0 +1,8 @@
+// Registers the development aids.
+#pragma once
+
+namespace Framework {
+
+void RegisterDiagnostics();
+
+}  // namespace Framework

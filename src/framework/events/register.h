@@ -1,0 +1,8 @@
+// Registers the event router.
+#pragma once
+
+namespace Framework {
+
+void RegisterEvents();
+
+}  // namespace Framework

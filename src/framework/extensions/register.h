@@ -1,0 +1,8 @@
+// Registers the engine extensions.
+#pragma once
+
+namespace Framework {
+
+void RegisterExtensions();
+
+}  // namespace Framework

@@ -1,0 +1,10 @@
+#include "framework/fsm/register.h"
+
+#include "engine/reflect/type.h"
+#include "framework/fsm/scene_fsm.h"
+
+namespace Framework {
+
+void RegisterStateMachines() { Engine::Register<Client::SceneFSM, Engine::Behaviour>("Client.SceneFSM"); }
+
+}  // namespace Framework

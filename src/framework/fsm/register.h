@@ -1,0 +1,8 @@
+// Registers the state machine component.
+#pragma once
+
+namespace Framework {
+
+void RegisterStateMachines();
+
+}  // namespace Framework

@@ -1,0 +1,8 @@
+// Registers the Lua host.
+#pragma once
+
+namespace Framework {
+
+void RegisterHost();
+
+}  // namespace Framework

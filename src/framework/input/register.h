@@ -1,0 +1,8 @@
+// Registers touch and gesture input.
+#pragma once
+
+namespace Framework {
+
+void RegisterTouchInput();
+
+}  // namespace Framework

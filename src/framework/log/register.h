@@ -1,0 +1,8 @@
+// Registers the client log.
+#pragma once
+
+namespace Framework {
+
+void RegisterClientLog();
+
+}  // namespace Framework

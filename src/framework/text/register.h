@@ -1,0 +1,8 @@
+// Registers the banned-word filter.
+#pragma once
+
+namespace Framework {
+
+void RegisterWordFilter();
+
+}  // namespace Framework

@@ -1,0 +1,8 @@
+// Registers the toolkits.
+#pragma once
+
+namespace Framework {
+
+void RegisterToolkits();
+
+}  // namespace Framework

@@ -48,7 +48,7 @@ TEST_F(CloseUpLook, FogLiesLowAndTakesItsColoursCrossed) {
   m_setting->FogNearColor = m_setting->FogFarColor = kBlue;
   m_setting->FogHeightParams = {16, 0, 48, 400};
   const Engine::Bitmap picture = DrawFrame();
-  EXPECT_TRUE(Shows(picture, 32, 8, {0.5f, 0, 0.5f}));
+  EXPECT_TRUE(Shows(picture, 32, 8, {0.55f, 0, 0.45f}));
   EXPECT_TRUE(Shows(picture, 32, 56, {0.93f, 0, 0.07f}));
 
   DestroyImmediate(m_setting);

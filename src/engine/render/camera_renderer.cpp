@@ -26,12 +26,12 @@ void CameraRenderer::RenderStack(const Camera& base, const PipelineAsset& pipeli
   }
 }
 
-void CameraRenderer::Render(const Camera& camera, CameraRenderType renderType) {
-  const bool is_base = renderType == CameraRenderType::Base;
+void CameraRenderer::Render(const Camera& camera, CameraRenderType render_type) {
+  const bool is_base = render_type == CameraRenderType::Base;
   const bool has_color = m_target->Format() != RenderTextureFormat::Depth;
   m_camera = &camera;
   m_painter.SetCamera(&camera);
-  CollectPasses(renderType);
+  CollectPasses(render_type);
 
   const Ref<Light> sun = Light::Sun();
   m_painter.SetShadowsOn(is_base && has_color && sun && m_shadowMap.Render(m_painter, camera, *sun, *m_pipeline));
@@ -57,9 +57,9 @@ void CameraRenderer::Render(const Camera& camera, CameraRenderType renderType) {
   m_queue->Clear();
 }
 
-void CameraRenderer::CollectPasses(CameraRenderType renderType) {
+void CameraRenderer::CollectPasses(CameraRenderType render_type) {
   m_data->camera = const_cast<Camera*>(m_camera);
-  m_data->renderType = renderType;
+  m_data->renderType = render_type;
   m_data->postProcessEnabled = m_camera->renderPostProcessing;
   m_queue->Clear();
   m_nextPass = 0;

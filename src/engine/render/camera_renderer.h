@@ -18,8 +18,8 @@ class CameraRenderer {
   void RenderStack(const Camera& base, const PipelineAsset& pipeline);
 
  private:
-  void Render(const Camera& camera, CameraRenderType renderType);
-  void CollectPasses(CameraRenderType renderType);
+  void Render(const Camera& camera, CameraRenderType render_type);
+  void CollectPasses(CameraRenderType render_type);
   void PublishLight();
   void BeginPicture();
   void RunPassesBefore(int event);

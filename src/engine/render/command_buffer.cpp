@@ -35,21 +35,21 @@ void CommandBuffer::SetViewProjectionMatrices(const Matrix4& view, const Matrix4
 }
 
 void CommandBuffer::DrawMesh(std::shared_ptr<Mesh> mesh, const Matrix4& matrix, std::shared_ptr<Material> material,
-                             int subMesh, int pass) {
-  AddDraw({std::move(mesh), std::move(material), subMesh, pass}, {&matrix, 1});
+                             int sub_mesh, int pass) {
+  AddDraw({std::move(mesh), std::move(material), sub_mesh, pass}, {&matrix, 1});
 }
 
-void CommandBuffer::DrawMeshInstanced(std::shared_ptr<Mesh> mesh, int subMesh, std::shared_ptr<Material> material,
+void CommandBuffer::DrawMeshInstanced(std::shared_ptr<Mesh> mesh, int sub_mesh, std::shared_ptr<Material> material,
                                       int pass, std::span<const Matrix4> matrices) {
   if (material && !material->enableInstancing) throw Error("the material '{}' has no instancing", material->Name());
-  AddDraw({std::move(mesh), std::move(material), subMesh, pass}, matrices);
+  AddDraw({std::move(mesh), std::move(material), sub_mesh, pass}, matrices);
 }
 
 void CommandBuffer::AddDraw(DrawCommand draw, std::span<const Matrix4> matrices) {
   Require(draw.mesh, "the mesh to draw");
   Require(draw.material, "the material to draw with");
-  draw.firstMatrix = m_matrices.size();
-  draw.matrixCount = matrices.size();
+  draw.first_matrix = m_matrices.size();
+  draw.matrix_count = matrices.size();
   m_matrices.insert(m_matrices.end(), matrices.begin(), matrices.end());
   m_commands.emplace_back(std::move(draw));
 }
@@ -70,8 +70,8 @@ void CommandBuffer::Run(Painter& painter) const {
 
 void CommandBuffer::Run(Painter& painter, const DrawCommand& draw) const {
   painter.SetPasses({.tags = {}, .index = static_cast<size_t>(draw.pass)});
-  for (const Matrix4& matrix : std::span(m_matrices).subspan(draw.firstMatrix, draw.matrixCount)) {
-    painter.DrawMesh({.material = draw.material.get()}, *draw.mesh, draw.subMesh, matrix);
+  for (const Matrix4& matrix : std::span(m_matrices).subspan(draw.first_matrix, draw.matrix_count)) {
+    painter.DrawMesh({.material = draw.material.get()}, *draw.mesh, draw.sub_mesh, matrix);
   }
   painter.Flush();  // The buffer may be cleared, and its mesh freed, as soon as it has run.
 }

@@ -30,10 +30,10 @@ class CommandBuffer : public Shared {
   void SetRenderTarget(std::shared_ptr<RenderTexture> target);
   void ClearRenderTarget(bool clear_depth, bool clear_color, Color color);
   void SetViewProjectionMatrices(const Matrix4& view, const Matrix4& projection);
-  void DrawMesh(std::shared_ptr<Mesh> mesh, const Matrix4& matrix, std::shared_ptr<Material> material, int subMesh = 0,
+  void DrawMesh(std::shared_ptr<Mesh> mesh, const Matrix4& matrix, std::shared_ptr<Material> material, int sub_mesh = 0,
                 int pass = 0);
   /// One draw call. Throws unless the material has `enableInstancing`.
-  void DrawMeshInstanced(std::shared_ptr<Mesh> mesh, int subMesh, std::shared_ptr<Material> material, int pass,
+  void DrawMeshInstanced(std::shared_ptr<Mesh> mesh, int sub_mesh, std::shared_ptr<Material> material, int pass,
                          std::span<const Matrix4> matrices);
 
   /// For `Graphics::ExecuteCommandBuffer` and `RenderContext`.
@@ -49,10 +49,10 @@ class CommandBuffer : public Shared {
   struct DrawCommand {
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
-    int subMesh = 0;
+    int sub_mesh = 0;
     int pass = 0;
-    size_t firstMatrix = 0;
-    size_t matrixCount = 0;
+    size_t first_matrix = 0;
+    size_t matrix_count = 0;
   };
 
   void AddDraw(DrawCommand draw, std::span<const Matrix4> matrices);

@@ -41,11 +41,11 @@ std::span<const PropertyId> DrawList::ForwardTags() {
   return kTags;
 }
 
-void DrawList::Cull(const View& view, const Frustum& frustum, int layerMask, Purpose purpose) {
+void DrawList::Cull(const View& view, const Frustum& frustum, int layer_mask, Purpose purpose) {
   m_items.clear();
   for (Renderer* renderer : Renderer::All()) {
     if (!renderer || renderer->IsScreenOverlay()) continue;
-    if (!Layers::InMask(renderer->GetGameObject().Layer(), layerMask)) continue;
+    if (!Layers::InMask(renderer->GetGameObject().Layer(), layer_mask)) continue;
     if (purpose == Purpose::ShadowCasters &&
         (!renderer->castShadows || renderer->DrawnMaterial(0).GetRenderQueue() > RenderQueue::kLastOpaque)) {
       continue;
@@ -69,11 +69,11 @@ void DrawList::Add(Renderer& renderer, float depth) {
     m_items.push_back({.renderer = &renderer,
                        .material = &material,
                        .depth = depth,
-                       .renderingLayers = renderer.renderingLayerMask,
-                       .materialIndex = index,
+                       .rendering_layers = renderer.renderingLayerMask,
+                       .material_index = index,
                        .order = static_cast<int16_t>(std::clamp(renderer.sortingOrder, INT16_MIN, INT16_MAX)),
                        .queue = static_cast<int16_t>(material.GetRenderQueue()),
-                       .layerBit = Layers::Mask(renderer.GetGameObject().Layer())});
+                       .layer_bit = Layers::Mask(renderer.GetGameObject().Layer())});
   }
 }
 
@@ -111,7 +111,7 @@ void DrawList::Draw(Painter& painter, const PassChoice& passes, SortingCriteria 
   m_ranked.clear();
   for (const Item& item : m_items) {
     if (item.queue >= filtering.firstQueue && item.queue <= filtering.lastQueue &&
-        (item.layerBit & filtering.layerMask) != 0 && (item.renderingLayers & filtering.renderingLayerMask) != 0) {
+        (item.layer_bit & filtering.layerMask) != 0 && (item.rendering_layers & filtering.renderingLayerMask) != 0) {
       m_ranked.push_back({KeyOf(item, sorting), &item});
     }
   }
@@ -124,7 +124,7 @@ void DrawList::Draw(Painter& painter, const PassChoice& passes, SortingCriteria 
     const Paint paint{.material = ranked.item->material,
                       .properties = block.IsEmpty() ? nullptr : &block,
                       .receiveShadows = renderer.receiveShadows};
-    GuardedDraw([&] { renderer.Draw(painter, paint, ranked.item->materialIndex); });
+    GuardedDraw([&] { renderer.Draw(painter, paint, ranked.item->material_index); });
     painter.EndRenderer();
   }
   painter.SetPasses({});

@@ -20,7 +20,7 @@ class DrawList {
   /// The tags of the passes that cameras draw.
   static std::span<const PropertyId> ForwardTags();
 
-  void Cull(const View& view, const Frustum& frustum, int layerMask, Purpose purpose);
+  void Cull(const View& view, const Frustum& frustum, int layer_mask, Purpose purpose);
   /// The screen overlays, to be drawn with `SortingCriteria::Transparent`.
   void CollectOverlays();
   void Draw(Painter& painter, const PassChoice& passes, SortingCriteria sorting, const FilteringSettings& filtering);
@@ -34,11 +34,11 @@ class DrawList {
     Renderer* renderer;
     const Material* material;
     float depth;
-    uint32_t renderingLayers;
-    int32_t materialIndex;
+    uint32_t rendering_layers;
+    int32_t material_index;
     int16_t order;
     int16_t queue;
-    int32_t layerBit;
+    int32_t layer_bit;
   };
 
   struct Ranked {

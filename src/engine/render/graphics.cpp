@@ -23,12 +23,12 @@ std::shared_ptr<Mesh> MakeFullscreenMesh() {
 
 struct State {
   Painter painter;
-  CameraRenderer cameraRenderer{painter};
+  CameraRenderer camera_renderer{painter};
   DrawList overlays;
-  std::vector<const Camera*> baseCameras;
+  std::vector<const Camera*> base_cameras;
   std::shared_ptr<PipelineAsset> pipeline;
-  PipelineAsset plainPipeline;
-  std::shared_ptr<Mesh> fullscreenMesh = MakeFullscreenMesh();
+  PipelineAsset plain_pipeline;
+  std::shared_ptr<Mesh> fullscreen_mesh = MakeFullscreenMesh();
 };
 
 /// Runs `draw` with the painter to itself, and leaves nothing waiting in it.
@@ -42,7 +42,7 @@ void WithPainter(const Draw& draw) {
 }
 
 void RenderStack(State& state, const Camera& camera) {
-  state.cameraRenderer.RenderStack(camera, state.pipeline ? *state.pipeline : state.plainPipeline);
+  state.camera_renderer.RenderStack(camera, state.pipeline ? *state.pipeline : state.plain_pipeline);
 }
 
 void ListBaseCameras(std::vector<const Camera*>& cameras) {
@@ -77,12 +77,12 @@ bool Graphics::IsAvailable() { return Gl::HasContext(); }
 
 void Graphics::RenderFrame() {
   WithPainter([](State& state) {
-    ListBaseCameras(state.baseCameras);
-    if (std::ranges::none_of(state.baseCameras, CoversScreen)) {
+    ListBaseCameras(state.base_cameras);
+    if (std::ranges::none_of(state.base_cameras, CoversScreen)) {
       state.painter.SetTarget(*Screen::Target());
       state.painter.Clear(Color::Black(), true);
     }
-    for (const Camera* camera : state.baseCameras) RenderStack(state, *camera);
+    for (const Camera* camera : state.base_cameras) RenderStack(state, *camera);
     DrawOverlays(state);
   });
 }
@@ -115,7 +115,7 @@ const std::shared_ptr<PipelineAsset>& Graphics::Pipeline() { return Lasting<Stat
 
 void Graphics::SetPipeline(std::shared_ptr<PipelineAsset> pipeline) { Lasting<State>().pipeline = std::move(pipeline); }
 
-const std::shared_ptr<Mesh>& Graphics::FullscreenMesh() { return Lasting<State>().fullscreenMesh; }
+const std::shared_ptr<Mesh>& Graphics::FullscreenMesh() { return Lasting<State>().fullscreen_mesh; }
 
 uint64_t Graphics::DrawCalls() { return Lasting<State>().painter.DrawCalls(); }
 

@@ -50,7 +50,7 @@ Bounds RibbonRenderer::WorldBounds() const {
   return bounds;
 }
 
-void RibbonRenderer::Draw(Painter& painter, const Paint& paint, int /*materialIndex*/) {
+void RibbonRenderer::Draw(Painter& painter, const Paint& paint, int /*material_index*/) {
   const std::span<const Vector3> points = DistinctPoints();
   if (points.size() < 2) return;
   const float length = LengthOf(points);

@@ -20,7 +20,7 @@ class RibbonRenderer : public Renderer {
   static void Describe(Type<RibbonRenderer>& type);
 
   Bounds WorldBounds() const override;
-  void Draw(Painter& painter, const Paint& paint, int materialIndex) override;
+  void Draw(Painter& painter, const Paint& paint, int material_index) override;
 
   float startWidth = 1;
   float endWidth = 1;

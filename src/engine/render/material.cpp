@@ -13,7 +13,7 @@ namespace Engine {
 namespace {
 
 struct BuiltinMaterials {
-  std::map<std::string, std::shared_ptr<Material>, std::less<>> byShader;
+  std::map<std::string, std::shared_ptr<Material>, std::less<>> by_shader;
 };
 
 uint32_t NextSortId() {
@@ -71,7 +71,7 @@ std::shared_ptr<Material> Material::Create(std::string_view shader_name) {
 }
 
 const std::shared_ptr<Material>& Material::Builtin(std::string_view shader_name) {
-  auto& materials = Lasting<BuiltinMaterials>().byShader;
+  auto& materials = Lasting<BuiltinMaterials>().by_shader;
   const auto found = materials.find(shader_name);
   return (found != materials.end() ? found : materials.emplace(shader_name, Create(shader_name)).first)->second;
 }

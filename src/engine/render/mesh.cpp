@@ -19,8 +19,8 @@ struct Stream {
 };
 
 template <class T>
-Stream StreamOf(Gl::Attribute attribute, const std::vector<T>& values, size_t vertexCount) {
-  const std::span<const T> used(values.data(), values.size() < vertexCount ? 0 : vertexCount);
+Stream StreamOf(Gl::Attribute attribute, const std::vector<T>& values, size_t vertex_count) {
+  const std::span<const T> used(values.data(), values.size() < vertex_count ? 0 : vertex_count);
   return {attribute, sizeof(T) / sizeof(float), std::as_bytes(used)};
 }
 

@@ -40,9 +40,9 @@ Bounds MeshRenderer::WorldBounds() const {
   return Transformed(mesh ? mesh->GetBounds() : Bounds{}, GetTransform().LocalToWorld());
 }
 
-void MeshRenderer::Draw(Painter& painter, const Paint& paint, int materialIndex) {
+void MeshRenderer::Draw(Painter& painter, const Paint& paint, int material_index) {
   if (const Mesh* mesh = DrawnMesh()) {
-    painter.DrawMesh(paint, *mesh, std::min(materialIndex, mesh->SubMeshCount() - 1), GetTransform().LocalToWorld());
+    painter.DrawMesh(paint, *mesh, std::min(material_index, mesh->SubMeshCount() - 1), GetTransform().LocalToWorld());
   }
 }
 

@@ -29,7 +29,7 @@ class MeshFilter : public Component {
 class MeshRenderer : public Renderer {
  public:
   Bounds WorldBounds() const override;
-  void Draw(Painter& painter, const Paint& paint, int materialIndex) override;
+  void Draw(Painter& painter, const Paint& paint, int material_index) override;
   uint32_t MeshSortId() const override;
 
  protected:

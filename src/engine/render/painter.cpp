@@ -56,36 +56,36 @@ void GrowTo(std::vector<T>& items, size_t size) {
 
 std::span<Vertex> Painter::Quads(const Paint& paint, size_t count) {
   ReserveLoose(paint, count * 4, count * std::size(kQuadIndices));
-  const std::span<Vertex> vertices(m_batch.vertices.data() + m_batch.vertexCount, count * 4);
-  uint32_t* index = m_batch.indices.data() + m_batch.indexCount;
+  const std::span<Vertex> vertices(m_batch.vertices.data() + m_batch.vertex_count, count * 4);
+  uint32_t* index = m_batch.indices.data() + m_batch.index_count;
   for (size_t quad = 0; quad < count; ++quad) {
-    const auto first = static_cast<uint32_t>(m_batch.vertexCount + quad * 4);
+    const auto first = static_cast<uint32_t>(m_batch.vertex_count + quad * 4);
     for (const uint32_t corner : kQuadIndices) *index++ = first + corner;
   }
-  m_batch.vertexCount += vertices.size();
-  m_batch.indexCount += count * std::size(kQuadIndices);
+  m_batch.vertex_count += vertices.size();
+  m_batch.index_count += count * std::size(kQuadIndices);
   return vertices;
 }
 
 void Painter::Triangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices) {
   indices = indices.first(indices.size() / 3 * 3);
   ReserveLoose(paint, vertices.size(), indices.size());
-  uint32_t* out = m_batch.indices.data() + m_batch.indexCount;
+  uint32_t* out = m_batch.indices.data() + m_batch.index_count;
   for (const int index : indices) {
     if (index < 0 || index >= std::ssize(vertices)) ThrowOutOfRange(index, vertices.size());
-    *out++ = static_cast<uint32_t>(m_batch.vertexCount) + index;
+    *out++ = static_cast<uint32_t>(m_batch.vertex_count) + index;
   }
-  std::ranges::copy(vertices, m_batch.vertices.data() + m_batch.vertexCount);
-  m_batch.vertexCount += vertices.size();
-  m_batch.indexCount += indices.size();
+  std::ranges::copy(vertices, m_batch.vertices.data() + m_batch.vertex_count);
+  m_batch.vertex_count += vertices.size();
+  m_batch.index_count += indices.size();
 }
 
-void Painter::DrawMesh(const Paint& paint, const Mesh& mesh, int subMesh, const Matrix4& object_to_world) {
-  if (subMesh < 0 || subMesh >= mesh.SubMeshCount()) return;
+void Painter::DrawMesh(const Paint& paint, const Mesh& mesh, int sub_mesh, const Matrix4& object_to_world) {
+  if (sub_mesh < 0 || sub_mesh >= mesh.SubMeshCount()) return;
   const bool mirrored = IsMirroring(object_to_world);
-  if (m_batch.mesh != &mesh || m_batch.subMesh != subMesh || m_batch.mirrored != mirrored || !Continues(paint)) {
+  if (m_batch.mesh != &mesh || m_batch.sub_mesh != sub_mesh || m_batch.mirrored != mirrored || !Continues(paint)) {
     StartBatch(paint, &mesh);
-    m_batch.subMesh = subMesh;
+    m_batch.sub_mesh = sub_mesh;
     m_batch.mirrored = mirrored;
   }
   m_batch.instances.push_back(object_to_world);
@@ -93,8 +93,8 @@ void Painter::DrawMesh(const Paint& paint, const Mesh& mesh, int subMesh, const 
 
 void Painter::ReserveLoose(const Paint& paint, size_t vertices, size_t indices) {
   if (m_batch.mesh || !Continues(paint)) StartBatch(paint, nullptr);
-  GrowTo(m_batch.vertices, m_batch.vertexCount + vertices);
-  GrowTo(m_batch.indices, m_batch.indexCount + indices);
+  GrowTo(m_batch.vertices, m_batch.vertex_count + vertices);
+  GrowTo(m_batch.indices, m_batch.index_count + indices);
 }
 
 bool Painter::Continues(const Paint& paint) const {
@@ -118,18 +118,18 @@ void Painter::StartBatch(const Paint& paint, const Mesh* mesh) {
 }
 
 void Painter::Flush() {
-  if (m_batch.indexCount > 0 || !m_batch.instances.empty()) DrawBatch();
+  if (m_batch.index_count > 0 || !m_batch.instances.empty()) DrawBatch();
   m_batch.paint = {};
   m_batch.mesh = nullptr;
   m_batch.instances.clear();
-  m_batch.vertexCount = 0;
-  m_batch.indexCount = 0;
+  m_batch.vertex_count = 0;
+  m_batch.index_count = 0;
 }
 
 void Painter::DrawBatch() {
   if (!m_batch.mesh) {
     ReadLooseVertices(m_batch.vertices.front());
-  } else if (m_batch.mesh->SubMesh(m_batch.subMesh).empty() || !m_batch.mesh->Bind()) {
+  } else if (m_batch.mesh->SubMesh(m_batch.sub_mesh).empty() || !m_batch.mesh->Bind()) {
     return;
   }
   Gl::ReadInstances(m_batch.mesh ? m_batch.instances.data() : nullptr);
@@ -143,7 +143,7 @@ void Painter::DrawBatch() {
     if (std::ranges::find(m_passes.tags, tags[pass]) == m_passes.tags.end()) continue;
     if (m_passes.overrideMaterial) return DrawPass(*m_passes.overrideMaterial, m_passes.index);
     DrawPass(material, pass);
-    if (m_passes.depthOnly) return;
+    if (m_passes.depth_only) return;
   }
 }
 
@@ -156,7 +156,7 @@ void Painter::DrawPass(const Material& material, size_t pass) {
                          .keywords = EnabledKeywords(paint, material),
                          .instanced = m_batch.mesh != nullptr,
                          .shadows = m_shadowsOn && paint.receiveShadows && shader.ReadsShadows(),
-                         .depthOnly = m_passes.depthOnly});
+                         .depth_only = m_passes.depth_only});
   if (!program) {
     const Material& error = *Material::Builtin(BuiltinShaders::kError);
     if (&material != &error) DrawPass(error, 0);
@@ -165,15 +165,15 @@ void Painter::DrawPass(const Material& material, size_t pass) {
   const PropertyTable* const tables[] = {paint.properties, &material, &m_engineValues, &Shader::Globals(),
                                          &shader.Fallbacks()};
   program->Use({.tables = tables, .mainTexture = paint.texture, .target = m_target});
-  Gl::ApplyState(material.StateOfPass(pass), m_batch.mirrored, m_passes.depthOnly);
+  Gl::ApplyState(material.StateOfPass(pass), m_batch.mirrored, m_passes.depth_only);
 
   if (const Mesh* mesh = m_batch.mesh) {
-    const std::span<const int> indices = mesh->SubMesh(m_batch.subMesh);
+    const std::span<const int> indices = mesh->SubMesh(m_batch.sub_mesh);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT,
                             Gl::Offset((indices.data() - mesh->Triangles().data()) * sizeof(int)),
                             static_cast<GLsizei>(m_batch.instances.size()));
   } else {
-    glDrawRangeElements(GL_TRIANGLES, 0, m_batch.vertexCount - 1, static_cast<GLsizei>(m_batch.indexCount),
+    glDrawRangeElements(GL_TRIANGLES, 0, m_batch.vertex_count - 1, static_cast<GLsizei>(m_batch.index_count),
                         GL_UNSIGNED_INT, m_batch.indices.data());
   }
   ++m_drawCalls;

@@ -44,7 +44,7 @@ struct PassChoice {
   /// Replaces, by its pass at `index`, every material that has a pass with one of the tags.
   const Material* overrideMaterial = nullptr;
   /// Only the first such pass, into the shadow map.
-  bool depthOnly = false;
+  bool depth_only = false;
 };
 
 /// Everything is drawn in the order of the calls.
@@ -57,7 +57,7 @@ class Painter {
   /// The indices count from the first of `vertices`. Throws when one is out of range.
   void Triangles(const Paint& paint, std::span<const Vertex> vertices, std::span<const int> indices);
   /// A sub-mesh that the mesh lacks draws nothing.
-  void DrawMesh(const Paint& paint, const Mesh& mesh, int subMesh, const Matrix4& object_to_world);
+  void DrawMesh(const Paint& paint, const Mesh& mesh, int sub_mesh, const Matrix4& object_to_world);
 
   /// Until the renderer is done, nothing is drawn outside this rectangle of the target's pixels.
   void SetClip(std::optional<Rect> pixels);
@@ -99,13 +99,13 @@ class Painter {
     Paint paint;
     MaterialPropertyBlock properties;
     const Mesh* mesh = nullptr;
-    int subMesh = 0;
+    int sub_mesh = 0;
     bool mirrored = false;
     std::vector<Matrix4> instances;
-    std::vector<Vertex> vertices;  // Only grows; `vertexCount` of them are in use.
-    size_t vertexCount = 0;
+    std::vector<Vertex> vertices;  // Only grows; `vertex_count` of them are in use.
+    size_t vertex_count = 0;
     std::vector<uint32_t> indices;  // Likewise.
-    size_t indexCount = 0;
+    size_t index_count = 0;
   };
 
   bool Continues(const Paint& paint) const;

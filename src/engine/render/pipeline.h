@@ -77,7 +77,7 @@ class RenderPass : public Shared {
 
   /// Its commands run before `Execute`.
   virtual void Configure(CommandBuffer& /*cmd*/, Vector2 /*target_size*/) {}
-  virtual void Execute(RenderContext& context, RenderingData& renderingData) = 0;
+  virtual void Execute(RenderContext& context, RenderingData& rendering_data) = 0;
 
   int renderPassEvent = RenderPassEvent::kAfterTransparents;
 };
@@ -107,7 +107,7 @@ class RendererFeature : public Asset {
   /// Builds its passes. Runs before each `OnEnable`.
   virtual void Create() {}
   /// For each camera, while the feature is enabled and its asset is the active one.
-  virtual void AddRenderPasses(PassQueue& renderer, RenderingData& renderingData) = 0;
+  virtual void AddRenderPasses(PassQueue& renderer, RenderingData& rendering_data) = 0;
 
  protected:
   virtual void OnEnable() {}

@@ -16,7 +16,7 @@ struct Names {
     PropertyId tiling;
   };
 
-  std::deque<Name> byNumber{1};  // A deque, since the map's keys point into it.
+  std::deque<Name> by_number{1};  // A deque, since the map's keys point into it.
   std::unordered_map<std::string_view, int> numbers{{"", 0}};
 };
 
@@ -34,12 +34,12 @@ PropertyId::PropertyId(std::string_view name) {
     m_number = found->second;
     return;
   }
-  m_number = static_cast<int>(names.byNumber.size());
-  names.byNumber.push_back({std::string(name), {}});
-  names.numbers.emplace(names.byNumber.back().text, m_number);
+  m_number = static_cast<int>(names.by_number.size());
+  names.by_number.push_back({std::string(name), {}});
+  names.numbers.emplace(names.by_number.back().text, m_number);
 }
 
-PropertyId PropertyId::FromNumber(int number) { return At(Lasting<Names>().byNumber, number).text; }
+PropertyId PropertyId::FromNumber(int number) { return At(Lasting<Names>().by_number, number).text; }
 
 PropertyId PropertyId::MainColor() {
   static const PropertyId kId("_Color");
@@ -51,10 +51,10 @@ PropertyId PropertyId::MainTexture() {
   return kId;
 }
 
-const std::string& PropertyId::Name() const { return Lasting<Names>().byNumber[m_number].text; }
+const std::string& PropertyId::Name() const { return Lasting<Names>().by_number[m_number].text; }
 
 PropertyId PropertyId::Tiling() const {
-  Names::Name& name = Lasting<Names>().byNumber[m_number];
+  Names::Name& name = Lasting<Names>().by_number[m_number];
   if (name.tiling == PropertyId()) name.tiling = name.text + "_ST";
   return name.tiling;
 }

@@ -50,7 +50,7 @@ class Renderer : public Behaviour {
   /// Called once for each material, and once if there is none; `paint` holds that material and the property block.
   /// It may draw any number of things, with other paints too, or nothing for `painter.GetCamera()`. It must not change
   /// the scene, and should not log.
-  virtual void Draw(Painter& painter, const Paint& paint, int materialIndex) = 0;
+  virtual void Draw(Painter& painter, const Paint& paint, int material_index) = 0;
 
   /// For the pipeline.
   int DrawCount() const { return m_materials.empty() ? 1 : static_cast<int>(m_materials.size()); }

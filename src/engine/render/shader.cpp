@@ -118,7 +118,7 @@ std::unique_ptr<Gl::Program> Shader::Compile(const Variant& variant) const {
     }
   }
   // A shadow needs the fragment stage only for its holes; without it the linker drops the lighting too.
-  const std::string fragment = variant.depthOnly && !cuts_out ? "void main() {}" : pass.fragment;
+  const std::string fragment = variant.depth_only && !cuts_out ? "void main() {}" : pass.fragment;
   return std::make_unique<Gl::Program>(head + BuiltinShaders::VertexPrelude() + pass.vertex,
                                        head + BuiltinShaders::FragmentPrelude() + fragment);
 }

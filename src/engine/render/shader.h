@@ -26,7 +26,7 @@ class Shader : public Asset {
     uint32_t keywords = 0;  // A bit for each of `Keywords()`.
     bool instanced = false;
     bool shadows = false;
-    bool depthOnly = false;
+    bool depth_only = false;
     friend bool operator==(const Variant&, const Variant&) = default;
   };
 

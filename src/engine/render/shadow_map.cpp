@@ -62,7 +62,7 @@ bool ShadowMap::Render(Painter& painter, const Camera& camera, const Light& sun,
   painter.SetTarget(*m_depth);
   painter.SetView(view);
   painter.Clear({}, true);
-  m_casters.Draw(painter, {.tags = DrawList::ForwardTags(), .depthOnly = true}, SortingCriteria::Opaque,
+  m_casters.Draw(painter, {.tags = DrawList::ForwardTags(), .depth_only = true}, SortingCriteria::Opaque,
                  {.lastQueue = RenderQueue::kLastOpaque});
 
   const Vector3 half = Vector3::One() / 2;

@@ -83,9 +83,9 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
   return bounds;
 }
 
-void SkinnedMeshRenderer::Draw(Painter& painter, const Paint& paint, int materialIndex) {
+void SkinnedMeshRenderer::Draw(Painter& painter, const Paint& paint, int material_index) {
   if (const Mesh* mesh = PosedMesh()) {
-    painter.DrawMesh(paint, *mesh, std::min(materialIndex, mesh->SubMeshCount() - 1), {});
+    painter.DrawMesh(paint, *mesh, std::min(material_index, mesh->SubMeshCount() - 1), {});
   }
 }
 

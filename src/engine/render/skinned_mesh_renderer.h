@@ -22,7 +22,7 @@ class SkinnedMeshRenderer : public Renderer {
   const Mesh* PosedMesh() const;
 
   Bounds WorldBounds() const override;
-  void Draw(Painter& painter, const Paint& paint, int materialIndex) override;
+  void Draw(Painter& painter, const Paint& paint, int material_index) override;
 
   std::shared_ptr<Mesh> sharedMesh;
   /// In the order of the mesh's bind poses.

@@ -15,12 +15,12 @@ struct AtlasRequests {
 }  // namespace
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
-                                       float pixelsPerUnit, Vector4 border) {
+                                       float pixels_per_unit, Vector4 border) {
   auto sprite = std::make_shared<Sprite>();
   sprite->m_texture = std::move(texture);
   sprite->m_rect = rect;
   sprite->m_pivot = pivot;
-  sprite->m_pixelsPerUnit = pixelsPerUnit;
+  sprite->m_pixelsPerUnit = pixels_per_unit;
   sprite->m_border = border;
   sprite->Measure();
   return sprite;
@@ -86,8 +86,8 @@ void Sprite::Describe(Type<Sprite>& type) {
       .Field("border", &Sprite::m_border, kReadOnlyInLua)
       .Field("atlasTag", &Sprite::m_atlasTag)
       .Static("Create",
-              [](std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot, float pixelsPerUnit) {
-                return Create(std::move(texture), rect, pivot, pixelsPerUnit);
+              [](std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot, float pixels_per_unit) {
+                return Create(std::move(texture), rect, pivot, pixels_per_unit);
               },
               {kDefaultPixelsPerUnit});
 }

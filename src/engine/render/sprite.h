@@ -25,9 +25,9 @@ class Sprite : public Asset {
   static constexpr Vector2 kCenter{0.5f, 0.5f};
 
   /// `rect` is in pixels from the bottom left, and `pivot` a fraction of it. Throws with no texture, or when
-  /// `pixelsPerUnit` is not above 0.
+  /// `pixels_per_unit` is not above 0.
   static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot = kCenter,
-                                        float pixelsPerUnit = kDefaultPixelsPerUnit, Vector4 border = {});
+                                        float pixels_per_unit = kDefaultPixelsPerUnit, Vector4 border = {});
 
   /// Null for a sprite that still waits for its atlas; the first call asks for that.
   const std::shared_ptr<Texture2D>& GetTexture() const {

@@ -12,11 +12,11 @@ namespace {
 
 /// A sprite's place in the world: its first corner, and the two sides that leave it.
 struct Quad {
-  Quad(const Sprite* sprite, const Transform& transform, bool flipX, bool flipY) {
+  Quad(const Sprite* sprite, const Transform& transform, bool flip_x, bool flip_y) {
     const Rect local = sprite ? sprite->LocalRect() : Rect{};
     const Matrix4& world = transform.LocalToWorld();
-    const Vector3 right = world.columns[0].XYZ() * (flipX ? -1.0f : 1.0f);
-    const Vector3 up = world.columns[1].XYZ() * (flipY ? -1.0f : 1.0f);
+    const Vector3 right = world.columns[0].XYZ() * (flip_x ? -1.0f : 1.0f);
+    const Vector3 up = world.columns[1].XYZ() * (flip_y ? -1.0f : 1.0f);
     corner = world.Translation() + right * local.x + up * local.y;
     width = right * local.width;
     height = up * local.height;
@@ -52,7 +52,7 @@ Vector3 SpriteRenderer::SortPoint(const Bounds& /*world_bounds*/) const {
   return GetTransform().LocalToWorld().Translation();
 }
 
-void SpriteRenderer::Draw(Painter& painter, const Paint& paint, int /*materialIndex*/) {
+void SpriteRenderer::Draw(Painter& painter, const Paint& paint, int /*material_index*/) {
   if (!sprite) return;
   Paint masked = paint;
   masked.maskInteraction = maskInteraction;
@@ -71,7 +71,7 @@ SpriteMask::SpriteMask() { sortingOrder = INT16_MIN; }
 
 Bounds SpriteMask::WorldBounds() const { return Quad(sprite.get(), GetTransform(), false, false).GetBounds(); }
 
-void SpriteMask::Draw(Painter& painter, const Paint& paint, int /*materialIndex*/) {
+void SpriteMask::Draw(Painter& painter, const Paint& paint, int /*material_index*/) {
   if (!sprite) return;
   const Color32 cutoff = Color32::From(Color::White().WithAlpha(alphaCutoff));  // The shader reads it there.
   Quad(sprite.get(), GetTransform(), false, false)

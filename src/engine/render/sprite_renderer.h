@@ -18,7 +18,7 @@ class SpriteRenderer : public Renderer {
 
   Bounds WorldBounds() const override;
   Vector3 SortPoint(const Bounds& world_bounds) const override;
-  void Draw(Painter& painter, const Paint& paint, int materialIndex) override;
+  void Draw(Painter& painter, const Paint& paint, int material_index) override;
 
   std::shared_ptr<Sprite> sprite;
   Color color = Color::White();
@@ -36,7 +36,7 @@ class SpriteMask : public Renderer {
   SpriteMask();
 
   Bounds WorldBounds() const override;
-  void Draw(Painter& painter, const Paint& paint, int materialIndex) override;
+  void Draw(Painter& painter, const Paint& paint, int material_index) override;
 
   std::shared_ptr<Sprite> sprite;
   /// Pixels of less alpha are outside the mask.

@@ -189,16 +189,16 @@ void RenderTexture::Resize(int width, int height) {
 void RenderTexture::OnLoaded() { CheckSize(m_width, m_height); }
 
 void RenderTexture::Create() const {
-  const bool depthOnly = m_format == RenderTextureFormat::Depth;
+  const bool depth_only = m_format == RenderTextureFormat::Depth;
   glBindTexture(GL_TEXTURE_2D, m_texture.Create(Kind::Texture));
   glTexStorage2D(GL_TEXTURE_2D, 1, StorageOf(m_format), m_width, m_height);
   glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer.Create(Kind::Framebuffer));
-  glFramebufferTexture2D(GL_FRAMEBUFFER, depthOnly ? GL_DEPTH_STENCIL_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+  glFramebufferTexture2D(GL_FRAMEBUFFER, depth_only ? GL_DEPTH_STENCIL_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                          m_texture.Name(), 0);
 
   GLint most_samples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &most_samples);
-  const int samples = m_samples > 1 && !depthOnly ? std::min(m_samples, most_samples) : 0;
+  const int samples = m_samples > 1 && !depth_only ? std::min(m_samples, most_samples) : 0;
   const auto attach = [&](Gl::Object& buffer, GLenum storage, GLenum attachment) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Create(Kind::Renderbuffer));
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, storage, m_width, m_height);
@@ -208,7 +208,7 @@ void RenderTexture::Create() const {
     glBindFramebuffer(GL_FRAMEBUFFER, m_sampleFramebuffer.Create(Kind::Framebuffer));
     attach(m_sampleBuffer, StorageOf(m_format), GL_COLOR_ATTACHMENT0);
   }
-  if (m_depthBits > 0 && !depthOnly) attach(m_depthBuffer, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+  if (m_depthBits > 0 && !depth_only) attach(m_depthBuffer, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
   Gl::Clear(Color::Clear(), true);
   Resolve();
 }
@@ -219,10 +219,10 @@ uint32_t RenderTexture::DrawnFramebuffer() const {
 }
 
 void RenderTexture::Bind() const {
-  const bool depthOnly = m_format == RenderTextureFormat::Depth;
-  if (!m_texture) return (depthOnly ? Texture2D::White() : Lasting<PlainTextures>().clear)->Bind();
+  const bool depth_only = m_format == RenderTextureFormat::Depth;
+  if (!m_texture) return (depth_only ? Texture2D::White() : Lasting<PlainTextures>().clear)->Bind();
   glBindTexture(GL_TEXTURE_2D, m_texture.Name());
-  ApplySampling(filterMode != FilterMode::Point && !depthOnly, false);
+  ApplySampling(filterMode != FilterMode::Point && !depth_only, false);
 }
 
 void RenderTexture::BindAsTarget() const {

@@ -24,9 +24,9 @@ View View::At(Vector3 position, Quaternion rotation, const Matrix4& projection) 
   return {rows.Transposed(), projection, position, right, up, forward};
 }
 
-View View::Of(const Matrix4& worldToView, const Matrix4& projection) {
-  const auto axes = worldToView.Inverse().columns;
-  return {worldToView, projection, axes[3].XYZ(), axes[0].XYZ(), axes[1].XYZ(), -axes[2].XYZ()};
+View View::Of(const Matrix4& world_to_view, const Matrix4& projection) {
+  const auto axes = world_to_view.Inverse().columns;
+  return {world_to_view, projection, axes[3].XYZ(), axes[0].XYZ(), axes[1].XYZ(), -axes[2].XYZ()};
 }
 
 }  // namespace Engine

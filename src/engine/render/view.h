@@ -30,7 +30,7 @@ struct Frustum {
 
 struct View {
   static View At(Vector3 position, Quaternion rotation, const Matrix4& projection);
-  static View Of(const Matrix4& worldToView, const Matrix4& projection);
+  static View Of(const Matrix4& world_to_view, const Matrix4& projection);
 
   bool IsOrthographic() const { return projection.columns[2].w == 0; }
   /// The direction in which the viewer sees `point`.

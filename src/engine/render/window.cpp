@@ -25,8 +25,8 @@ struct State {
   SDL_GLContext context = nullptr;
   bool headless = false;
   bool paused = false;
-  int swapInterval = -1;
-  GLsync lastFrame = nullptr;
+  int swap_interval = -1;
+  GLsync last_frame = nullptr;
 };
 
 void StartVideo(bool headless) {
@@ -74,7 +74,7 @@ void OnWindowEvent(int event) {
 
 /// With no swap to wait for, this keeps the game at most a frame ahead of its pictures.
 void AwaitFrameBefore(State& state) {
-  GLsync before = std::exchange(state.lastFrame, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+  GLsync before = std::exchange(state.last_frame, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
   glFlush();
   if (!before) return;
   glClientWaitSync(before, 0, GL_TIMEOUT_IGNORED);
@@ -133,7 +133,7 @@ void Present() {
   if (!state.context) return;
   if (state.headless || state.paused) return AwaitFrameBefore(state);
   const int interval = Screen::vSyncCount > 0 ? 1 : 0;
-  if (std::exchange(state.swapInterval, interval) != interval) SDL_GL_SetSwapInterval(interval);
+  if (std::exchange(state.swap_interval, interval) != interval) SDL_GL_SetSwapInterval(interval);
   Screen::Target()->CopyToWindow(Screen::Width(), Screen::Height());
   SDL_GL_SwapWindow(state.window);
 }

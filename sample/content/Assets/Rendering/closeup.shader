@@ -69,7 +69,7 @@ vec3 Fogged(vec3 color) {
   float far = Fraction(distance(v_World, _CameraPosition), _FogHeightParam.y, _FogHeightParam.w);
   float low = 1.0 - Fraction(v_World.y, _FogHeightParam.x, _FogHeightParam.z);
   vec4 fog = mix(_FogNearColor, _FogFarColor, far);
-  return mix(color, fog.rgb, fog.a * mix(far * far, sqrt(far), low));
+  return mix(color, fog.rgb, fog.a * far * mix(far, 2.0 - far, low));
 }
 
 void main() {

@@ -54,7 +54,7 @@ void OnContextCreated() {
 
 void OnContextDestroyed() { g_hasContext = false; }
 
-void ApplyState(const RenderState& state, bool mirrored, bool depthOnly) {
+void ApplyState(const RenderState& state, bool mirrored, bool depth_only) {
   ApplyBlend(state.source, state.destination);
   Switch(GL_DEPTH_TEST, state.depthTest != DepthTest::Disabled);
   glDepthFunc(kDepthFunctions[static_cast<size_t>(state.depthTest)]);
@@ -62,16 +62,16 @@ void ApplyState(const RenderState& state, bool mirrored, bool depthOnly) {
   Switch(GL_CULL_FACE, state.cull != CullMode::Off);
   glCullFace(state.cull == CullMode::Front ? GL_FRONT : GL_BACK);
   glFrontFace(mirrored ? GL_CCW : GL_CW);
-  Switch(GL_POLYGON_OFFSET_FILL, depthOnly);
+  Switch(GL_POLYGON_OFFSET_FILL, depth_only);
 }
 
-void ApplyMask(SpriteMaskInteraction interaction, bool writesMask) {
-  const bool masked = writesMask || interaction != SpriteMaskInteraction::None;
+void ApplyMask(SpriteMaskInteraction interaction, bool writes_mask) {
+  const bool masked = writes_mask || interaction != SpriteMaskInteraction::None;
   Switch(GL_STENCIL_TEST, masked);
   if (!masked) return;
   const GLenum test = interaction == SpriteMaskInteraction::VisibleInsideMask ? GL_EQUAL : GL_NOTEQUAL;
-  glStencilFunc(writesMask ? GL_ALWAYS : test, 1, 1);
-  glStencilOp(GL_KEEP, GL_KEEP, writesMask ? GL_REPLACE : GL_KEEP);
+  glStencilFunc(writes_mask ? GL_ALWAYS : test, 1, 1);
+  glStencilOp(GL_KEEP, GL_KEEP, writes_mask ? GL_REPLACE : GL_KEEP);
 }
 
 void ApplyClip(const std::optional<Rect>& pixels) {

@@ -21,8 +21,8 @@ void OnContextCreated();
 void OnContextDestroyed();
 
 /// `mirrored` geometry has its winding reversed.
-void ApplyState(const RenderState& state, bool mirrored, bool depthOnly);
-void ApplyMask(SpriteMaskInteraction interaction, bool writesMask);
+void ApplyState(const RenderState& state, bool mirrored, bool depth_only);
+void ApplyMask(SpriteMaskInteraction interaction, bool writes_mask);
 void ApplyClip(const std::optional<Rect>& pixels);
 void Clear(const std::optional<Color>& color, bool depth);
 

@@ -16,7 +16,7 @@ constexpr GLsizei kMaxNameLength = 256;
 
 struct Scratch {
   std::vector<float> numbers;
-  Object shadowSampler;
+  Object shadow_sampler;
 };
 
 template <class Read>
@@ -73,7 +73,7 @@ std::span<const float> NumbersOf(const PropertyValue* value) {
 
 /// Compares depths and blends the four nearest results.
 GLuint ShadowSampler() {
-  Object& sampler = Lasting<Scratch>().shadowSampler;
+  Object& sampler = Lasting<Scratch>().shadow_sampler;
   if (!sampler) {
     const GLuint name = sampler.Create(Object::Kind::Sampler);
     glSamplerParameteri(name, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -120,8 +120,8 @@ void Program::ListUniforms() {
     uniform.id = Split(name, '[').front();
     uniform.location = glGetUniformLocation(program, name);
     if (IsSampler(uniform.type)) {
-      uniform.textureUnit = texture_units++;
-      glUniform1i(uniform.location, uniform.textureUnit);
+      uniform.texture_unit = texture_units++;
+      glUniform1i(uniform.location, uniform.texture_unit);
     } else if (NumbersIn(uniform.type) == 0) {
       throw Error("the uniform {} is of a type that no property has", name);
     }
@@ -135,9 +135,9 @@ void Program::Use(const UniformSources& sources) const {
 }
 
 void Program::SetTexture(const Uniform& uniform, const UniformSources& sources) {
-  glActiveTexture(GL_TEXTURE0 + uniform.textureUnit);
+  glActiveTexture(GL_TEXTURE0 + uniform.texture_unit);
   FindTexture(uniform.id, sources)->Bind();
-  glBindSampler(uniform.textureUnit, uniform.type == GL_SAMPLER_2D_SHADOW ? ShadowSampler() : 0);
+  glBindSampler(uniform.texture_unit, uniform.type == GL_SAMPLER_2D_SHADOW ? ShadowSampler() : 0);
 }
 
 void Program::SetNumbers(const Uniform& uniform, const UniformSources& sources) {

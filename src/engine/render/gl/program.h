@@ -33,7 +33,7 @@ class Program {
     int location = 0;
     uint32_t type = 0;
     int count = 1;
-    int textureUnit = 0;
+    int texture_unit = 0;
   };
 
   void ListUniforms();

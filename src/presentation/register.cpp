@@ -1,12 +1,18 @@
 #include "presentation/register.h"
 
+#include "presentation/benchmark/register.h"
 #include "presentation/numbers/register.h"
 #include "presentation/packages/register.h"
+#include "presentation/quality/register.h"
+#include "presentation/shading/register.h"
 #include "presentation/view/register.h"
 
 namespace Presentation {
 
 void RegisterSubsystem() {
+  RegisterBenchmark();
+  RegisterQuality();
+  RegisterShading();
   RegisterNumbers();
   RegisterPackages();
   RegisterView();

@@ -1,0 +1,16 @@
+#include "presentation/shading/register.h"
+
+#include "engine/reflect/type.h"
+#include "presentation/shading/character_light.h"
+#include "presentation/shading/modify_shadow_strength.h"
+
+namespace Presentation {
+
+void RegisterShading() {
+  using Engine::Behaviour;
+  using Engine::Register;
+  Register<Zubo_Render::ModifyShadowStrength, Behaviour>("Zubo_Render.ModifyShadowStrength");
+  Register<QuilEngine::CharacterLight, Behaviour>("QuilEngine.CharacterLight");
+}
+
+}  // namespace Presentation

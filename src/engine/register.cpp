@@ -6,6 +6,8 @@
 #include "engine/input/register.h"
 #include "engine/lua/lua_env.h"
 #include "engine/math/register.h"
+#include "engine/particles/register.h"
+#include "engine/physics/register.h"
 #include "engine/reflect/type.h"
 #include "engine/render/register.h"
 #include "engine/scene/register.h"
@@ -25,6 +27,8 @@ void RegisterEngine() {
   RegisterUi();
   RegisterTweens();
   RegisterAnimation();
+  RegisterPhysics();
+  RegisterParticles();
   Register<LuaEnv>("Engine.LuaEnv");
   RegisterAudio();
 }

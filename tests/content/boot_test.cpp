@@ -20,6 +20,7 @@
 #include "engine/bundles/builtin_content.h"
 #include "engine/device/device.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "pack/outputs.h"
 #include "support/test_server.h"
@@ -86,7 +87,10 @@ std::string NextQuestion() {
   return Asking() ? TextAt("Content") : "";
 }
 
-std::string Says(const char* key) { return App::AppLanguage::Instance().Get(key); }
+bool Asks(const char* key) {
+  const std::string question = NextQuestion();
+  return question == App::AppLanguage::Instance().Get(key);
+}
 
 TEST(Boot, DevelopmentModeStartsWithNoServerInAFewFrames) {
   Pack::WriteApplication(Game("1"), {.folder = Engine::Application::DataPath()});
@@ -94,7 +98,7 @@ TEST(Boot, DevelopmentModeStartsWithNoServerInAFewFrames) {
   EXPECT_TRUE(StepUntil([] { return Started(); }, 8));
   EXPECT_EQ(Editions(), "111");
   EXPECT_FALSE(App::loginIP);
-  EXPECT_THROW(Says("Tip"), Engine::Error);
+  EXPECT_THROW(App::AppLanguage::Instance().Get("Tip"), Engine::Error);
 }
 
 TEST(Boot, RetryKeepsWorkingWhileThereIsNoNetwork) {
@@ -110,6 +114,25 @@ TEST(Boot, RetryKeepsWorkingWhileThereIsNoNetwork) {
   }
   EXPECT_EQ(NextQuestion(), "");
   EXPECT_EQ(Tolvane::AssetsUtil::LiveHandleCount(), 0);
+}
+
+TEST(Boot, TheUpdateScreenCoversAnyScreenAndNoticesALostNetwork) {
+  Pack::WriteApplication(Game("1"), {.folder = Engine::Application::DataPath()});
+  Phone::online = false;
+  Boot();
+  ASSERT_TRUE(Asks("CantCheckVersion"));
+  Phone::online = true;
+  StepSeconds(0.6);
+  Phone::online = false;
+  EXPECT_NE(TextAt("ProgressText"), "The connection was lost");
+  StepSeconds(0.6);
+  EXPECT_EQ(TextAt("ProgressText"), "The connection was lost");
+
+  const auto canvas = GameObject::Find("Canvas");
+  canvas->GetComponent<Engine::CanvasScaler>()->referenceResolution = {500, 750};
+  Step();
+  EXPECT_NEAR(GameObject::Find("Background")->GetTransform().LocalScale().y * 500,
+              canvas->GetComponent<Engine::Canvas>()->Size().x, 0.1);
 }
 
 TEST(Boot, KeepsTheStoredVersionOnlyForTheSameBuild) {
@@ -185,16 +208,16 @@ class OnlineBoot : public testing::Test {
 
 TEST_F(OnlineBoot, EveryFailureOnTheWayOffersAnotherTry) {
   Boot();
-  EXPECT_EQ(NextQuestion(), Says("CheckNetwork")) << "no version document";
+  EXPECT_TRUE(Asks("CheckNetwork")) << "no version document";
   m_server.Put("version.json", "{}");
   Click("Buttons/Ok");
-  EXPECT_EQ(NextQuestion(), Says("CheckNetwork")) << "a broken one";
+  EXPECT_TRUE(Asks("CheckNetwork")) << "a broken one";
 
   Publish("1");
   const auto restore_manifest = Withdraw("main_");
   const auto restore_bundle = Withdraw("assets_c_");
   Click("Buttons/Ok");
-  EXPECT_EQ(NextQuestion(), Says("CheckNetwork")) << "no manifest";
+  EXPECT_TRUE(Asks("CheckNetwork")) << "no manifest";
   restore_manifest();
   Step();
   Click("Buttons/Ok");
@@ -216,10 +239,10 @@ TEST_F(OnlineBoot, EveryFailureOnTheWayOffersAnotherTry) {
 TEST_F(OnlineBoot, AnotherBuildIsSentToTheStoreAndStaysThere) {
   Publish("1", "1.2.0.0.0");
   Boot();
-  EXPECT_EQ(NextQuestion(), Says("NeedDownLoadNew"));
+  EXPECT_TRUE(Asks("NeedDownLoadNew"));
   Click("Buttons/Ok");
   EXPECT_EQ(Phone::opened, "https://store/game");
-  EXPECT_EQ(NextQuestion(), Says("NeedDownLoadNew"));
+  EXPECT_TRUE(Asks("NeedDownLoadNew"));
   Click("ExitBtn");
   EXPECT_FALSE(Asking());
 }

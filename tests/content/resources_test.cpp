@@ -1,6 +1,7 @@
 // The resource manager and its pools.
 #include "content/loadables/asset.h"
 #include "content/resources/assets_util.h"
+#include "content/resources/atlas_manager.h"
 #include "content/resources/class_object_pool.h"
 #include "content/resources/object_pool_item.h"
 #include "engine/base/files.h"
@@ -223,6 +224,36 @@ TEST_F(Resources, ScriptsLoadRecycleAndMisuseHandles) {
     local _, first = AssetsUtil.LoadText(1, 'Assets/one.txt')
     local _, second = AssetsUtil.LoadText(1, 'Assets/Two.bytes')
     assert(first ~= second))");
+}
+
+TEST_F(Resources, PicturesMaterialsAndAtlasesArriveAsTheirOwnTypes) {
+  const std::string png =
+      *Engine::Files::Read(BuildFolder() + "/sample/generated/boot_screens/Assets/AppRes/UI/red.png");
+  UseContent({{"Assets/Art/a.png", png},
+              {"Assets/Art/b.png", png},
+              {"Assets/a.mat",
+               R"({"type": "Material", "shader": "Engine/Lit", "properties": {"_MainTex": "Assets/Art/a.png"}})"},
+              {"ui/uiAtlasRes/icons", R"({"type": "SpriteAtlas", "texture": "Assets/Art/a.png", "sprites": []})"}});
+  RunLua(R"(
+    local AssetsUtil = Host.Tolvane.AssetsUtil
+    local _, texture = AssetsUtil.LoadTexture(0, 'Assets/Art/a.png')
+    local _, sprite = AssetsUtil.LoadSprite(0, 'Assets/Art/b.png')
+    assert(texture:GetTexture2D().width == 48 and not texture:GetSprite())
+    assert(sprite:GetSprite() and not sprite:GetTexture())
+    AssetsUtil.LoadMaterial(0, 'Assets/a.mat', function(item)
+      shared = item:GetMaterial():GetTexture('_MainTex') == texture:GetTexture()
+    end))");
+  Step(kLoadFrames);
+  RunLua("assert(shared)");
+
+  const LogCapture log;
+  const Content::AtlasManager manager;
+  int deliveries = 0;
+  for (const char* tag : {"icons", "unlisted"}) {
+    Engine::SpriteAtlas::AtlasRequested()(tag, [&](const std::shared_ptr<Engine::SpriteAtlas>&) { ++deliveries; });
+  }
+  EXPECT_EQ(deliveries, 1);
+  EXPECT_TRUE(log.Has("OnAtlasRequested: Error Create Atlas: ui/uiAtlasRes/unlisted"));
 }
 
 TEST(ClassObjectPool, GrowsPastItsFirstFill) {

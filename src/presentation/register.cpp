@@ -1,6 +1,7 @@
 #include "presentation/register.h"
 
 #include "presentation/benchmark/register.h"
+#include "presentation/features/register.h"
 #include "presentation/numbers/register.h"
 #include "presentation/packages/register.h"
 #include "presentation/quality/register.h"
@@ -12,6 +13,7 @@ namespace Presentation {
 void RegisterSubsystem() {
   RegisterBenchmark();
   RegisterQuality();
+  RegisterRenderFeatures();
   RegisterShading();
   RegisterNumbers();
   RegisterPackages();

@@ -109,6 +109,8 @@ void DrawList::SortRanked() {
 void DrawList::Draw(Painter& painter, const PassChoice& passes, SortingCriteria sorting,
                     const FilteringSettings& filtering) {
   m_ranked.clear();
+  m_ranked.reserve(m_items.capacity());
+  m_spare.reserve(m_items.capacity());
   for (const Item& item : m_items) {
     if (item.queue >= filtering.firstQueue && item.queue <= filtering.lastQueue &&
         (item.layer_bit & filtering.layerMask) != 0 && (item.rendering_layers & filtering.renderingLayerMask) != 0) {

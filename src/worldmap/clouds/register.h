@@ -1,0 +1,8 @@
+// Registers the map's clouds.
+#pragma once
+
+namespace WorldMap {
+
+void RegisterClouds();
+
+}  // namespace WorldMap

@@ -1,0 +1,8 @@
+// Registers the coordinate conversions.
+#pragma once
+
+namespace WorldMap {
+
+void RegisterCoords();
+
+}  // namespace WorldMap

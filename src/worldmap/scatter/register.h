@@ -1,0 +1,8 @@
+// Registers the tree scatter tool.
+#pragma once
+
+namespace WorldMap {
+
+void RegisterScatter();
+
+}  // namespace WorldMap

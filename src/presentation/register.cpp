@@ -2,6 +2,9 @@
 
 #include "presentation/benchmark/register.h"
 #include "presentation/features/register.h"
+#include "presentation/flight/register.h"
+#include "presentation/hud/register.h"
+#include "presentation/model_view/register.h"
 #include "presentation/numbers/register.h"
 #include "presentation/packages/register.h"
 #include "presentation/quality/register.h"
@@ -17,6 +20,9 @@ void RegisterSubsystem() {
   RegisterShading();
   RegisterNumbers();
   RegisterPackages();
+  RegisterFlight();
+  RegisterHud();
+  RegisterModelView();
   RegisterView();
 }
 

@@ -1,7 +1,5 @@
 #include "content/boot/app_startup.h"
 
-#include <tuple>
-
 #include "content/boot/app_config.h"
 #include "content/boot/app_language.h"
 #include "content/boot/app_version.h"
@@ -100,8 +98,9 @@ Engine::Routine AppStartup::Boot() {
 }
 
 void AppStartup::ReadSettings() {
-  Engine::Log::SetFilter(AppConfig::Get().logType);
-  AppConfig::Get().PrintAppConfig();
+  const AppConfig& appConfig = AppConfig::Get();
+  Engine::Log::SetFilter(appConfig.logType);
+  appConfig.PrintAppConfig();
   AppVersion::Get().InitLocal();
   if (version) version->text = AppVersion::Get().GetVerText();
 }
@@ -136,12 +135,12 @@ void AppStartup::Follow(const VersionDocument& document) {
 
   // The first part is never compared, and an earlier version on the server is an update like any other.
   const ContentVersion& served = document.version;
-  const ContentVersion& current = versionInfo.Current();
-  if (served.b != current.b) {
+  if (served.b != versionInfo.curB()) {
     ShowStorePrompt(document.store_address);
     return;
   }
-  const bool differs = std::tie(served.c, served.d, served.e) != std::tie(current.c, current.d, current.e);
+  const bool differs =
+      served.c != versionInfo.curC() || served.d != versionInfo.curD() || served.e != versionInfo.curE();
   if (differs) versionInfo.RecordTempVersion(served);
   if (differs && !document.manifests.empty()) {
     StartRoutine(UpdateManifests(document.manifests));

@@ -37,7 +37,7 @@ void AppVersion::InitLocal() {
   ReadVerInfoToCur();
   if (!Preferences::HasKey("versionA")) return;
   for (const auto& [key, part] : kStoredParts) m_current.*part = Preferences::GetInt(key);
-  if (m_current.a != a || m_current.b != b) ResetVerInfo();
+  if (curA() != a || curB() != b) ResetVerInfo();
 }
 
 void AppVersion::ResetVerInfo() {

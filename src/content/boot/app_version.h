@@ -27,7 +27,11 @@ class AppVersion : public Engine::Asset {
   /// Makes the pending version, if there is one, current, and stores it.
   void SaveTempToPlayerPrefs();
 
-  const ContentVersion& Current() const { return m_current; }
+  int32_t curA() const { return m_current.a; }
+  int32_t curB() const { return m_current.b; }
+  int32_t curC() const { return m_current.c; }
+  int32_t curD() const { return m_current.d; }
+  int32_t curE() const { return m_current.e; }
   std::string GetVerText() const { return m_current.Text(); }
 
   std::string getDownloadURL(const std::string& file) const { return downLoadURl + file; }

@@ -125,7 +125,7 @@ def title_screen(children, *components):
     picture = {"type": "Engine.Image", "sprite": f"{SCENES}/backdrop.png"}
     return canvas("Canvas", 0, [
         node("Background", [0, 0], REFERENCE, picture, {"type": "BackgroundAdapter"}),
-        node("Title", [0, -150], [900, 140], label(104, "#ffd75e", 5, bold=True, text="Marchland"), anchor=(0.5, 1)),
+        node("Title", [0, -110], [900, 140], label(104, "#ffd75e", 5, bold=True, text="Marchland"), anchor=(0.5, 1)),
         node("Version", [-90, 26], [160, 30], label(20), anchor=(1, 0)),
         *children], *components)
 

@@ -9,6 +9,7 @@
 #include "presentation/packages/register.h"
 #include "presentation/quality/register.h"
 #include "presentation/shading/register.h"
+#include "presentation/tween/register.h"
 #include "presentation/view/register.h"
 
 namespace Presentation {
@@ -24,6 +25,7 @@ void RegisterSubsystem() {
   RegisterHud();
   RegisterModelView();
   RegisterView();
+  RegisterEffectTweens();
 }
 
 }  // namespace Presentation

@@ -1,5 +1,6 @@
 #include "engine/device/device.h"
 
+#include <SDL.h>
 #include <fmt/format.h>
 #include <openssl/sha.h>
 #include <spawn.h>
@@ -68,6 +69,10 @@ SystemLanguage Device::Language() const {
   if (locale.starts_with("zh_TW") || locale.starts_with("zh_HK")) return SystemLanguage::ChineseTraditional;
   if (locale.starts_with("zh")) return SystemLanguage::Chinese;
   return locale.starts_with("en") ? SystemLanguage::English : SystemLanguage::Other;
+}
+
+void Device::SetClipboard(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) != 0) Log::Warning("Cannot set the clipboard: {}", SDL_GetError());
 }
 
 bool Device::OpenURL(const std::string& url) {

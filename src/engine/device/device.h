@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -25,6 +26,11 @@ class Device {
   /// The same in every run on this device, and of no use to other applications.
   virtual std::string UniqueIdentifier() const;
   virtual SystemLanguage Language() const;
+  /// What notches and rounded corners cover, as five integers between commas. A desktop has no such thing.
+  virtual std::optional<std::string> SafeAreaInsets() const { return std::nullopt; }
+
+  /// Needs a window; without one it only warns.
+  virtual void SetClipboard(const std::string& text);
 
   /// Opens a web or store address. Anything else, such as a file or an option, is refused with an error in the log.
   bool OpenURL(const std::string& url);

@@ -22,12 +22,15 @@ void RegisterSubsystem() {
   RegisterClientLog();
   RegisterCrypt();
   RegisterDefer();
+  RegisterDiagnostics();
   RegisterEvents();
   RegisterExtensions();
+  RegisterHost();
   RegisterRelays();
   RegisterSdks();
   RegisterStateMachines();
   RegisterToolkits();
+  RegisterTouchInput();
   RegisterWordFilter();
 }
 

@@ -10,7 +10,7 @@ namespace Framework::LuaConst {
 
 /// Where scripts would lie as plain files in the package. The module loader reads bundles instead.
 inline std::string LuaDir() { return Engine::Application::ContentPath() + "/"; }
-constexpr std::array LuaSearchRoots = {"Script/Lua/", "Script/Lua/Lib/"};
+inline constexpr std::array LuaSearchRoots = {"Script/Lua/", "Script/Lua/Lib/"};
 
 constexpr const char* LuaEntranceScript = "Main";
 constexpr const char* LuaInitFuncName = "GameInit";

@@ -1,5 +1,6 @@
 #include "framework/utils/client_utils.h"
 
+#include "content/boot/login_servers.h"
 #include "engine/base/lasting.h"
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
@@ -21,7 +22,10 @@ struct State {
 
 void ClientUtils::Describe(Engine::Type<ClientUtils>& type) {
   DescribeText(type);
+  DescribeInterface(type);
   type.StaticProperty("isMapLoadComplete", &isMapLoadComplete)
+      .StaticProperty("loginIP", &App::loginIP)
+      .Static("GetLoginIPList", [] { return App::loginIP; })
       .Static("ClearCore", &ClearCore)
       .Static("GetCenterByPos", &Common::GetCenterByPos)
       .Static("RectLeftBottomContains", &Common::RectLeftBottomContains)

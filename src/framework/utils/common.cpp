@@ -70,6 +70,7 @@ void Common::Describe(Engine::Type<Common>& type) {
   DescribeTime(type);
   DescribeGeometry(type);
   DescribeCamera(type);
+  DescribeObjects(type);
   DescribeIdleCalls(type);
   type.StaticProperty("DATA_DELIMITER_LEVEL_0", &DATA_DELIMITER_LEVEL_0)
       .StaticProperty("DATA_DELIMITER_LEVEL_1", &DATA_DELIMITER_LEVEL_1)

@@ -14,6 +14,7 @@ namespace Framework {
 void RegisterToolkits() {
   Engine::Register<Client::Common>("Client.Common");
   Engine::Register<Client::ClientUtils>("Client.ClientUtils");
+  Engine::Register<Tolvane::CoreUtils>("Tolvane.CoreUtils");
   Engine::Register<MathUtils>("MathUtils");
   Engine::Register<Pos2>("Pos2");
   Engine::Register<FrameworkSettings, Engine::Asset>("FrameworkSettings");

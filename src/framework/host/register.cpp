@@ -1,0 +1,17 @@
+#include "framework/host/register.h"
+
+#include "engine/reflect/type.h"
+#include "framework/host/globals.h"
+#include "framework/host/gobject_translator.h"
+#include "framework/host/quil_gen_config.h"
+
+namespace Framework {
+
+void RegisterHost() {
+  Engine::Register<Globals, Engine::Behaviour>("Globals");
+  Engine::Register<LuaManager, Engine::Behaviour>("LuaManager");
+  Engine::Register<GObjectTranslator>("GObjectTranslator");
+  Engine::Register<QuilGenConfig>("QuilGenConfig");
+}
+
+}  // namespace Framework

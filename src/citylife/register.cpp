@@ -1,9 +1,13 @@
 #include "citylife/register.h"
 
+#include "citylife/bridges/register.h"
 #include "citylife/look/register.h"
 
 namespace CityLife {
 
-void RegisterSubsystem() { RegisterLook(); }
+void RegisterSubsystem() {
+  RegisterLook();
+  RegisterBridges();
+}
 
 }  // namespace CityLife

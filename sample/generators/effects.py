@@ -109,8 +109,8 @@ def listed(parts, prefix, path=""):
 
 def effect(*parts, seconds=None, hide=(), extra=()):
     """A root that re-arms its parts. It goes back to the pool after `seconds`; without them, when it is told to."""
-    pool = {"type": "Tolvane.ObjctPoolAutoDespawn", "m_despawn_delay": seconds} if seconds else {
-        "type": "Tolvane.ObjectPoolItem"}
+    pool = {"type": "ObjctPoolAutoDespawn", "m_despawn_delay": seconds} if seconds else {
+        "type": "ObjectPoolItem"}
     reset = {"type": "Yelk.TweenReset", "effects": list(listed(parts, "Yelk.Tween")), "hideList": list(hide),
              "particleSystems": list(listed(parts, "Engine.ParticleSystem")),
              "trailRenderers": list(listed(parts, "Engine.TrailRenderer"))}

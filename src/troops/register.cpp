@@ -1,9 +1,13 @@
 #include "troops/register.h"
 
+#include "troops/lines/register.h"
+#include "troops/sockets/register.h"
+
 namespace Troop {
 
 void RegisterSubsystem() {
-  // One call per feature folder.
+  RegisterSockets();
+  RegisterMarchLines();
 }
 
 }  // namespace Troop

@@ -1,5 +1,6 @@
 -- The sample's entry module: the functions that the client calls, and the tables that it looks into.
 
+local Rendering = require "Rendering"
 local Switcher = require "Switcher"
 
 local Common = Host.Client.Common
@@ -24,6 +25,7 @@ function GameInit()
 end
 
 function GameStart()
+  Rendering.Start()
   Switcher.Start(os.getenv("SAMPLE_VIEW") or "world")
 end
 

@@ -17,15 +17,17 @@ float InQuint(float t) { return t * t * t * t * t; }
 float InExpo(float t) { return std::exp2(10 * (t - 1)); }
 float InCirc(float t) { return 1 - std::sqrt(1 - t * t); }
 
-float InElastic(float t) {
-  constexpr float kPeriod = 0.3f;
-  return -InExpo(t) * std::sin((t - 1 - kPeriod / 4) * 2 * kPi / kPeriod);
-}
+constexpr float kPeriod = 0.3f;
+constexpr float kOvershoot = 1.70158f;
 
-float InBack(float t) {
-  constexpr float kOvershoot = 1.70158f;
-  return t * t * ((kOvershoot + 1) * t - kOvershoot);
-}
+float Elastic(float t, float period) { return -InExpo(t) * std::sin((t - 1 - period / 4) * 2 * kPi / period); }
+float Back(float t, float overshoot) { return t * t * ((overshoot + 1) * t - overshoot); }
+float InElastic(float t) { return Elastic(t, kPeriod); }
+float InBack(float t) { return Back(t, kOvershoot); }
+
+// The halves of these two InOut forms are made stronger, since each has only half the time and height.
+float HalfOfInOutElastic(float t) { return Elastic(t, kPeriod * 1.5f); }
+float HalfOfInOutBack(float t) { return Back(t, kOvershoot * 1.525f); }
 
 /// A drop and three ever lower rebounds, played backward.
 float InBounce(float t) {
@@ -50,7 +52,9 @@ float Eased(Ease ease, float progress) {
   if (ease <= Ease::Linear || ease > Ease::InOutBounce) return progress;
 
   const int index = static_cast<int>(ease) - 1;
-  const auto in = kFamilies[index / kFormCount];
+  auto in = kFamilies[index / kFormCount];
+  if (ease == Ease::InOutElastic) in = HalfOfInOutElastic;
+  if (ease == Ease::InOutBack) in = HalfOfInOutBack;
   switch (index % kFormCount) {
     case kIn:
       return in(progress);

@@ -10,6 +10,7 @@
 #include "engine/physics/register.h"
 #include "engine/reflect/type.h"
 #include "engine/render/register.h"
+#include "engine/rigs/register.h"
 #include "engine/scene/register.h"
 #include "engine/toolkit/register.h"
 #include "engine/tween/tween.h"
@@ -31,6 +32,7 @@ void RegisterEngine() {
   RegisterParticles();
   Register<LuaEnv>("Engine.LuaEnv");
   RegisterAudio();
+  RegisterRigs();
 }
 
 }  // namespace Engine

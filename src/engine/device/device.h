@@ -35,6 +35,9 @@ class Device {
   /// Opens a web or store address. Anything else, such as a file or an option, is refused with an error in the log.
   bool OpenURL(const std::string& url);
 
+  /// Once, briefly. A desktop has nothing to shake.
+  virtual void Vibrate() {}
+
  protected:
   virtual bool Launch(const std::string& url);
 };

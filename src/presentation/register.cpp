@@ -4,11 +4,13 @@
 #include "presentation/features/register.h"
 #include "presentation/flight/register.h"
 #include "presentation/hud/register.h"
+#include "presentation/indicators/register.h"
 #include "presentation/model_view/register.h"
 #include "presentation/numbers/register.h"
 #include "presentation/packages/register.h"
 #include "presentation/quality/register.h"
 #include "presentation/shading/register.h"
+#include "presentation/sprites/register.h"
 #include "presentation/tween/register.h"
 #include "presentation/view/register.h"
 
@@ -26,6 +28,8 @@ void RegisterSubsystem() {
   RegisterModelView();
   RegisterView();
   RegisterEffectTweens();
+  RegisterSprites();
+  RegisterIndicators();
 }
 
 }  // namespace Presentation

@@ -1,0 +1,8 @@
+// Makes the weather known to content and scripts.
+#pragma once
+
+namespace WorldMap {
+
+void RegisterWeather();
+
+}  // namespace WorldMap

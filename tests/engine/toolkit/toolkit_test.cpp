@@ -55,6 +55,7 @@ TEST(ToolkitPicture, DrawsAPackagesComponentAtTheDesignScale) {
       {114, 2, kGreen}, {114, 12, kRed}, {124, 2, kBlue},  // the one that is stored turned,
       {1, 41, kRed},    {5, 41, kBlack}, {7, 41, kBlue}};  // and the text.
   for (const auto& [x, down, color] : expected) EXPECT_TRUE(Shows(picture, x, 63 - down, color));
+  Step();  // The first fixed step makes the physics world.
   EXPECT_EQ(AllocationsIn([] { Step(); }), 0u);
 
   package->UnloadAssets();

@@ -18,7 +18,8 @@ HOLY, LIFE, STEEL = "#fff2a8", "#5cffa0", "#a8e0ff"
 # Material name -> (texture, shader).
 LOOKS = {"glow": ("glow", "Additive"), "star": ("star", "Additive"), "beam": ("beam", "Additive"),
          "stain": ("glow", "Transparent"), "ring": ("ring", "Transparent"), "runes": ("runes", "Transparent"),
-         "streak": ("streak", "Transparent"), "smoke": ("smoke", "Transparent"), "flames": ("flames", "Transparent")}
+         "streak": ("streak", "Transparent"), "smoke": ("smoke", "Transparent"), "flames": ("flames", "Transparent"),
+         "blade": ("blade", "Transparent")}
 
 
 def prefab(name):
@@ -94,9 +95,9 @@ def sparks(colour, count, speed, height):
 def ribbon(colour, width, seconds, **shape):
     """An object that leaves a weapon trail."""
     trail = {"height": width, "startColor": "#ffffff", "endColor": colour, "desiredTime": seconds,
-             "timeTransitionSpeed": 100, **shape}
+             "timeTransitionSpeed": 100, "enableUVCurve": True, "uvCurve": [[0, 0], [1, 1]], **shape}
     return part("Tip", {"type": "Engine.MeshFilter"},
-                {"type": "Engine.MeshRenderer", "sharedMaterial": material("streak"), "sortingOrder": 2},
+                {"type": "Engine.MeshRenderer", "sharedMaterial": material("blade"), "sortingOrder": 2},
                 tween("WeaponTrailController", 1, _style="Loop", _weaponTrail=trail))
 
 
@@ -173,7 +174,7 @@ def slash():
         start = [-1.5 * side, 2.4, 0]
         swing = tween("Bezier", 0.18, delay=delay, targetObj=f"{name}/Tip", pointS=start,
                       pointC1=[-0.1 * side, 2.3, -0.9], pointC2=[1.1 * side, 1.4, -0.9], pointE=[1.4 * side, 0.2, -0.3])
-        return part(name, swing, children=[{**ribbon(STEEL, 0.7, 0.3, billboard=True), "position": start}])
+        return part(name, swing, children=[{**ribbon(STEEL, 0.55, 0.3, billboard=True), "position": start}])
 
     return effect(cut("Left", 1, 0), cut("Right", -1, 0.12), sparks(STEEL, 18, 6, 1.3),
                   quad("Glint", "star", 1, grow(3.5, 0.3, delay=0.2), flash("#ffffff", 0.3, delay=0.2), height=1.5,

@@ -41,6 +41,12 @@ def streak():
     return _white(_ramp(abs(y), 1, 0.1) * _ramp(x, 1, -0.8))
 
 
+def blade():
+    """A ribbon that comes to a point at both ends."""
+    x, y = _grid(64)
+    return _white(_ramp(abs(y) + x * x, 1, 0.35))
+
+
 def beam():
     x, y = _grid(128)
     rays = 0.75 + 0.25 * np.sin(x * 17) * np.sin(x * 7 + 1)
@@ -48,14 +54,14 @@ def beam():
 
 
 def runes():
-    """A magic circle: two rims with ticks between them, around a six-pointed figure."""
+    """A magic circle: two rims with ticks between them, around an eight-pointed figure."""
     x, y = _grid(256)
     radius, angle = np.hypot(x, y), np.arctan2(y, x)
 
     def stroke(distance, width=0.012):
         return _ramp(abs(distance), width + 0.012, width)
 
-    chords = np.max([stroke(radius * np.cos(angle - i * np.pi / 3) - 0.37) for i in range(6)], axis=0) * (radius < 0.74)
+    chords = np.max([stroke(radius * np.cos(angle - i * np.pi / 4) - 0.52) for i in range(8)], axis=0) * (radius < 0.74)
     ticks = stroke(radius - 0.85, 0.04) * _ramp(np.sin(24 * angle) + 0.6 * np.sin(9 * angle), 0.2, 0.5)
     rims = stroke(radius - 0.95, 0.018) + stroke(radius - 0.75) + stroke(radius - 0.2)
     return _white(chords + ticks + rims + 0.22 * _ramp(radius, 0.99, 0.9))
@@ -92,6 +98,6 @@ def flames():
     colours = np.array([(0.3, 0.26, 0.26), (0.62, 0.2, 0.12), (1, 0.42, 0.1), (1, 0.8, 0.25), (1, 1, 0.85)])
 
     def paint(age, cover, light):
-        heat = 0.72 + 0.5 * light - 0.95 * age
+        heat = 0.7 + 0.65 * light - 0.9 * age
         return np.dstack([np.interp(heat, heats, channel) for channel in colours.T] + [cover])
     return _flip_book(paint)

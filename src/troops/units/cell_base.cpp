@@ -1,0 +1,11 @@
+#include "troops/units/cell_base.h"
+
+#include "engine/reflect/type.h"
+
+namespace Troop {
+
+void CellBase::Describe(Engine::Type<CellBase>& type) {
+  type.Field("m_unit_type", &CellBase::m_unit_type).Field("m_clone_to_prefab", &CellBase::m_clone_to_prefab);
+}
+
+}  // namespace Troop

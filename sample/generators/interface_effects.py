@@ -9,6 +9,7 @@ from lib.ui_package import Package
 
 SCREEN = [1334, 750]
 FILLING = {"size": SCREEN, "stretch": [1, 1]}
+CLOUD_PUFFS = ((-1.1, 0, 0.7), (0, 0.3, 1), (1.2, 0, 0.75))  # right, up and radius
 
 
 def castle(p, x, ground, paint):
@@ -16,7 +17,8 @@ def castle(p, x, ground, paint):
     for offset, height, half in ((-62, 70, 13), (0, 104, 19), (62, 70, 13)):
         middle, top = x + offset, ground - height
         shapes.append(p.box(middle - half, top, middle + half, ground + 30, 0))
-        shapes.append(p.polygon([(middle - half - 5, top + 1), (middle, top - 2.2 * half), (middle + half + 5, top + 1)]))
+        roof = [(middle - half - 5, top + 1), (middle, top - 2.2 * half), (middle + half + 5, top + 1)]
+        shapes.append(p.polygon(roof))
     p.fill(np.minimum.reduce(shapes), paint, blur=1.5)
 
 
@@ -25,8 +27,8 @@ def backdrop():
     p = Picture(SCREEN[0] // 2, SCREEN[1] // 2)
     p.cover(np.ones_like(p.x), p.gradient(0, 250, "#4f9be6", "#9fd2f7", "#fff0cc"))
     p.fill(p.circle(250, 190, 110), "#fffbe6a0", blur=220)
-    for x, y, size in ((70, 62, 20), (400, 46, 16), (590, 92, 22)):
-        puffs = [p.circle(x + dx * size, y - dy * size, r * size) for dx, dy, r in ((-1.1, 0, 0.7), (0, 0.3, 1), (1.2, 0, 0.75))]
+    for x, y, size in ((70, 62, 20), (390, 52, 16), (585, 36, 18)):
+        puffs = [p.circle(x + dx * size, y - dy * size, r * size) for dx, dy, r in CLOUD_PUFFS]
         p.fill(np.maximum(np.minimum.reduce(puffs), p.y - y - 0.4 * size), "#ffffffd0", blur=4)
     castle(p, 105, 212, p.gradient(70, 220, "#8fa9d4", "#bccfe2"))
     hills = ((218, 14, 75, 3.2, "#a9d3b4", "#8cc49a"), (244, 11, 95, 0.6, "#9bd276", "#72b85a"),
@@ -46,7 +48,8 @@ def health_bar():
         "touchable": False,
         "children": [
             {"type": "Toolkit.Image", "url": "ui://Common/bar_frame", "size": [110, 16]},
-            {"type": "Toolkit.Image", "name": "fill", "url": "ui://Common/bar_green", "position": [3, 3], "size": [104, 10]},
+            {"type": "Toolkit.Image", "name": "fill", "url": "ui://Common/bar_green",
+             "position": [3, 3], "size": [104, 10]},
         ],
     }
 
@@ -71,7 +74,8 @@ def hero_screen():
         "children": [
             {"type": "Toolkit.Loader", "name": "picture", "url": "backdrop", "visible": False, **FILLING},
             {"type": "Toolkit.Graph", "name": "holder", **FILLING},
-            {"type": "Toolkit.Container", "name": "card", "position": [860, 150], "size": [400, 440], "follow": [1, 0.5], "children": card},
+            {"type": "Toolkit.Container", "name": "card", "position": [860, 150], "size": [400, 440], "follow": [1, 0.5],
+             "children": card},
         ],
     }
 

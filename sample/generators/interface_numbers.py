@@ -36,7 +36,7 @@ def burst(size, colors, outline):
     side = size + 2 * OUTLINE
     p = Picture(side, side)
     corners = [(index * math.pi / 8, size * (0.27 if index % 2 else 0.48)) for index in range(16)]
-    star = p.polygon([(side / 2 + reach * math.sin(turn), side / 2 - reach * math.cos(turn)) for turn, reach in corners])
+    star = p.polygon([(side / 2 + r * math.sin(turn), side / 2 - r * math.cos(turn)) for turn, r in corners])
     p.fill(star - OUTLINE + 0.5, outline)
     p.fill(star, p.gradient(OUTLINE, side - OUTLINE, *colors))
     return p

@@ -127,6 +127,21 @@ TEST_F(ModelViews, ASceneWithoutACameraChangesNothing) {
   EXPECT_TRUE(camera->Enabled() && RenderImageMgr::Instance().renderImages.empty());
 }
 
+TEST_F(ModelViews, TheStandaloneFormOwnsItsSceneAndHasNoCamera) {
+  const Testing::LogCapture log;
+  RunLua(R"(
+    local view = Host.RenderImage({ holder = Engine.Toolkit.Graph() }, { scene = "Assets/Hero.prefab", isUseBackground = true })
+    scene = view.parentRoot.parent.gameObject
+    view:SetVisible(false)
+    view:SetCameraFieldOfView(20)
+    assert(not scene.activeSelf and not view:IsPlayAnim("idle", 0))
+    assert(not pcall(view.EmitRay, view, print) and not pcall(view.SetBackground, view, Engine.Toolkit.Loader(), nil))
+    view:Dispose(true))");
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{"-------IsPlayAnim--------->>>>>>animationName:idle"});
+  Step();
+  RunLua("assert(not pcall(function() return scene.activeSelf end), 'the scene was pooled, not destroyed')");
+}
+
 TEST(BackgroundQuad, TakesTheTextureUnderTheView) {
   using Engine::Rect;
   const auto under = [](Engine::TextureRegion picture, Rect area) {

@@ -44,9 +44,9 @@ void Show(const Ref<Transform>& node, bool visible) {
   if (node) node->GetGameObject().SetActive(visible);
 }
 
-void PlayFromStart(const Ref<Transform>& node, const std::string& state) {
-  if (!node || state.empty()) return;
-  if (const auto animator = node->GetComponent<Engine::Animator>()) animator->Play(state, 0, 0.0f);
+void PlayFromStart(const Ref<Transform>& node, const std::string& animationName) {
+  if (!node || animationName.empty()) return;
+  if (const auto animator = node->GetComponent<Engine::Animator>()) animator->Play(animationName, 0, 0.0f);
 }
 
 }  // namespace
@@ -184,19 +184,20 @@ void RenderImage::SetVisibleModel(bool visible) {
   Show(_effectMode, visible);
 }
 
-void RenderImage::PlayAnimation(const std::string& state, const std::string& effect_state, bool /*loop*/) {
+void RenderImage::PlayAnimation(const std::string& animationName, const std::string& effectAnimationName,
+                                bool /*isLoop*/) {
   if (!_model) return;
-  PlayFromStart(_model, state);
-  PlayFromStart(_effectMode, effect_state);
+  PlayFromStart(_model, animationName);
+  PlayFromStart(_effectMode, effectAnimationName);
 }
 
-bool RenderImage::IsPlayAnim(const std::string& state, int layer) const {
+bool RenderImage::IsPlayAnim(const std::string& animationName, int layer) const {
   if (!_model) {
-    Engine::Log::Error("-------IsPlayAnim--------->>>>>>animationName:{}", state);
+    Engine::Log::Error("-------IsPlayAnim--------->>>>>>animationName:{}", animationName);
     return false;
   }
   const auto animator = _model->GetComponent<Engine::Animator>();
-  return !state.empty() && animator && animator->GetCurrentAnimatorStateInfo(layer).IsName(state);
+  return !animationName.empty() && animator && animator->GetCurrentAnimatorStateInfo(layer).IsName(animationName);
 }
 
 void RenderImage::StartRotate(float degrees) {

@@ -55,9 +55,9 @@ class RenderImage : public Engine::Shared {
   /// Hides the model and its effect, which stay the current ones.
   void UnloadModel();
   void SetVisibleModel(bool visible);
-  /// `loop` has no effect.
-  void PlayAnimation(const std::string& state, const std::string& effect_state, bool loop);
-  bool IsPlayAnim(const std::string& state, int layer) const;
+  /// `isLoop` has no effect.
+  void PlayAnimation(const std::string& animationName, const std::string& effectAnimationName, bool isLoop);
+  bool IsPlayAnim(const std::string& animationName, int layer) const;
 
   /// Degrees a frame, about the up axis.
   void StartRotate(float degrees);

@@ -26,10 +26,10 @@ constexpr const char* kClickSound = "Assets/GameRes/Audio/sound/SFX_UI_Click.wav
 struct TheManager {
   TheManager() {
     UIPackageManager::SetButtonClickSound();
-    Package::SetTextureDestroyHook({instance.get(), &UIPackageManager::UnloadTexture});
+    Package::SetTextureDestroyHook({_Instance.get(), &UIPackageManager::UnloadTexture});
   }
 
-  std::shared_ptr<UIPackageManager> instance = std::make_shared<UIPackageManager>();
+  std::shared_ptr<UIPackageManager> _Instance = std::make_shared<UIPackageManager>();
 };
 
 struct Loaded {
@@ -68,7 +68,7 @@ void UIPackageManager::Describe(Engine::Type<UIPackageManager>& type) {
       .Method("UnloadTexture", &UIPackageManager::UnloadTexture);
 }
 
-UIPackageManager& UIPackageManager::Instance() { return *Engine::Lasting<TheManager>().instance; }
+UIPackageManager& UIPackageManager::Instance() { return *Engine::Lasting<TheManager>()._Instance; }
 
 void UIPackageManager::AddPackage(const std::string& name) {
   if (CheckPackageHaveAdd(name)) return ReloadAssets(name);
@@ -107,19 +107,20 @@ void UIPackageManager::RemovePackage(const std::string& name) {
   _packageRef.erase(name);
 }
 
-std::shared_ptr<Container> UIPackageManager::LoadUI(const std::string& package, const std::string& panel,
+std::shared_ptr<Container> UIPackageManager::LoadUI(const std::string& package, const std::string& panelName,
                                                     bool batching) {
   AddPackage(package);
-  return AsPanel(Package::CreateObject(package, panel), panel, batching);
+  return AsPanel(Package::CreateObject(package, panelName), panelName, batching);
 }
 
-void UIPackageManager::LoadUIAsync(const std::string& package, const std::string& panel,
-                                   Engine::Callback<void(std::shared_ptr<Container>)> loaded, bool batching) {
+void UIPackageManager::LoadUIAsync(const std::string& package, const std::string& panelName,
+                                   Engine::Callback<void(std::shared_ptr<Container>)> loadComplete, bool batching) {
   AddPackage(package);
-  Package::CreateObjectAsync(package, panel,
-                             [panel, batching, loaded = std::move(loaded)](const std::shared_ptr<Widget>& widget) {
-                               loaded(AsPanel(widget, panel, batching));
-                             });
+  Package::CreateObjectAsync(
+      package, panelName,
+      [panelName, batching, loadComplete = std::move(loadComplete)](const std::shared_ptr<Widget>& widget) {
+        loadComplete(AsPanel(widget, panelName, batching));
+      });
 }
 
 void UIPackageManager::SetUILanguage(const std::string& path) {

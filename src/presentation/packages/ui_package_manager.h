@@ -29,10 +29,10 @@ class UIPackageManager : public Engine::Shared {
   bool CheckPackageHaveAdd(const std::string& name) const { return _packageAddDict.contains(name); }
 
   /// Both add the package first, so each call wants an `UnloadAssets`.
-  std::shared_ptr<Engine::Toolkit::Container> LoadUI(const std::string& package, const std::string& panel,
+  std::shared_ptr<Engine::Toolkit::Container> LoadUI(const std::string& package, const std::string& panelName,
                                                      bool batching);
-  void LoadUIAsync(const std::string& package, const std::string& panel,
-                   Engine::Callback<void(std::shared_ptr<Engine::Toolkit::Container>)> loaded, bool batching);
+  void LoadUIAsync(const std::string& package, const std::string& panelName,
+                   Engine::Callback<void(std::shared_ptr<Engine::Toolkit::Container>)> loadComplete, bool batching);
 
   /// `path` is the asset with the language's translated strings.
   static void SetUILanguage(const std::string& path);

@@ -44,7 +44,8 @@ local function Place(parent, widget, options)
   widget.pivot = Vector2(anchor[1], anchor[2])
   widget.pivotAsAnchor = true
   widget.follow = widget.pivot
-  widget.position = Vector2(Along(anchor[1], parent.width, options.x or 0), Along(anchor[2], parent.height, options.y or 0))
+  widget.x = Along(anchor[1], parent.width, options.x or 0)
+  widget.y = Along(anchor[2], parent.height, options.y or 0)
   widget.name = options.name or ""
   parent:AddChild(widget)
   return widget
@@ -64,6 +65,7 @@ function Widgets.Layer(name)
   local root = Toolkit.Stage.root
   if not root:GetChild(LAYERS[1]) then
     Host.UIPackageManager.Instance:AddPackage("Common")
+    root.batching = true
     for _, layer in ipairs(LAYERS) do
       Fill(root, Toolkit.Container()).name = layer
     end
@@ -113,7 +115,9 @@ function Widgets.Panel(parent, options)
   Fill(panel, Art(options.dark and "plate" or "panel"))
   if options.title then
     local ribbon = Place(panel, Art("ribbon"), { anchor = "Top", y = -16 })
-    local title = Widgets.Label(panel, { anchor = "Top", y = -6, text = options.title, size = 22, bold = true, name = "title" })
+    local title = Widgets.Label(panel, {
+      name = "title", anchor = "Top", y = -6, text = options.title, size = 22, bold = true,
+    })
     ribbon.width = math.max(title.width + 100, 180)
   end
   return Place(parent, panel, options)
@@ -125,7 +129,9 @@ function Widgets.Button(parent, options)
   local button = Sized(Toolkit.Button(), 0, options.height or BUTTON_HEIGHT)
   Fill(button, Toolkit.Loader()).name = "face"
   Widgets.SetColor(button, options.color or "blue")
-  local title = Widgets.Label(button, { anchor = "Center", y = -3, text = options.text, size = options.size or 18, bold = true, name = "title" })
+  local title = Widgets.Label(button, {
+    name = "title", anchor = "Center", y = -3, text = options.text, size = options.size or 18, bold = true,
+  })
   button.width = options.width or math.max(2 * math.ceil(title.width / 2 + BUTTON_PADDING), 96)
   if options.onClick then button.onClick:Add(function() options.onClick(button) end) end
   return Place(parent, button, options)

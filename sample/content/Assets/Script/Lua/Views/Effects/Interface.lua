@@ -60,7 +60,9 @@ local function BuildCounter()
   counter = {
     total = 1200,
     icon = Widgets.Icon(plate, { anchor = "Left", x = 8, icon = "coin" }),
-    label = Widgets.Label(plate, { anchor = "Right", x = 16, text = "1200", size = 24, bold = true, color = Widgets.GOLD }),
+    label = Widgets.Label(plate, {
+      anchor = "Right", x = 16, text = "1200", size = 24, bold = true, color = Widgets.GOLD,
+    }),
   }
 end
 

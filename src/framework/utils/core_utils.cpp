@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <openssl/md5.h>
 
+#include "content/loadables/scene.h"
 #include "engine/base/files.h"
 #include "engine/base/lasting.h"
 #include "engine/base/text.h"
@@ -65,7 +66,8 @@ void CoreUtils::SetInputManager(std::shared_ptr<InputManager> manager) {
 
 void CoreUtils::RestarGame() {
   Engine::Timers::CancelAll();
-  Engine::SceneOperation::LoadAsync("GameApp", Engine::LoadSceneMode::Single);
+  if (Engine::SceneOperation::LoadAsync("GameApp", Engine::LoadSceneMode::Single)) return;
+  Ostrel::Scene::LoadAsync("GameApp.scene");  // its bundle was closed when the game left that scene
 }
 
 std::string CoreUtils::getSafeAreaInsets() {

@@ -1,0 +1,1 @@
+"""The town of the city view: its plan, buildings, ground and people."""

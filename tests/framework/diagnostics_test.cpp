@@ -1,0 +1,126 @@
+// The console, with real clients on loopback; the network message log; and the developer gesture.
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include "framework/diagnostics/gm_gestures.h"
+#include "framework/diagnostics/net_package.h"
+#include "framework/diagnostics/tcp_server.h"
+#include "framework/host/globals.h"
+#include "support/content_support.h"
+#include "support/input_support.h"
+
+namespace {
+
+using TcpServerTool::Descriptor;
+using TcpServerTool::TcpServer;
+using Testing::Step;
+
+constexpr const char* kGreeting = "Successful Connected Server Msg";
+constexpr int kPatienceMs = 10000;
+
+sockaddr_in Loopback(int port) {
+  return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+}
+
+int FreePort() {
+  const Descriptor probe(socket(AF_INET, SOCK_STREAM, 0));
+  sockaddr_in address = Loopback(0);
+  socklen_t size = sizeof address;
+  EXPECT_EQ(bind(probe.Get(), reinterpret_cast<sockaddr*>(&address), size), 0);
+  getsockname(probe.Get(), reinterpret_cast<sockaddr*>(&address), &size);
+  return ntohs(address.sin_port);
+}
+
+class Peer {
+ public:
+  explicit Peer(int port) {
+    const sockaddr_in address = Loopback(port);
+    EXPECT_EQ(connect(m_socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  }
+
+  void Send(std::string_view text) const { send(m_socket.Get(), text.data(), text.size(), 0); }
+  void Leave() { m_socket = Descriptor(); }
+
+  /// Runs frames while it waits. Empty once the server has closed the connection.
+  std::string Receive(int patience_ms = kPatienceMs) const {
+    for (pollfd wanted{m_socket.Get(), POLLIN, 0}; poll(&wanted, 1, 1) == 0; Step()) {
+      if (--patience_ms == 0) return "silence";
+    }
+    std::string text(2048, '\0');
+    text.resize(std::max<ssize_t>(recv(m_socket.Get(), text.data(), text.size(), 0), 0));
+    return text;
+  }
+
+ private:
+  Descriptor m_socket{socket(AF_INET, SOCK_STREAM, 0)};
+};
+
+TEST(Console, ServesOneClientAtATimeInAscii) {
+  const int port = FreePort();
+  const auto console = Testing::Make<TcpServer>();
+  console->StartServer("127.0.0.1", port, [=](const std::string& line) { console->SocketToClient(line + " é😀"); });
+  EXPECT_THROW(console->SocketToClient("anybody?"), Engine::Error);
+
+  Peer first(port);
+  EXPECT_EQ(first.Receive(), kGreeting);
+  const Peer second(port);
+  first.Send("h\xC3\xA9");
+  EXPECT_EQ(first.Receive(), "h?? ???");
+  EXPECT_EQ(second.Receive(30), "silence");
+
+  first.Leave();
+  EXPECT_EQ(second.Receive(), kGreeting);
+}
+
+TEST(Console, StopsFromItsHandlerWhileAClientIsConnected) {
+  const int port = FreePort();
+  const auto console = Testing::Make<TcpServer>();
+  for (int round = 0; round < 2; ++round) {
+    console->StartServer("127.0.0.1", port, [=](const std::string&) { console->StopServer(); });
+    EXPECT_THROW(Testing::Make<TcpServer>()->StartServer("127.0.0.1", port, {}), std::exception);
+    const Peer peer(port);
+    EXPECT_EQ(peer.Receive(), kGreeting);
+    peer.Send("stop");
+    EXPECT_EQ(peer.Receive(), "");
+  }
+  EXPECT_THROW(console->StartServer("localhost", port, {}), Engine::Error);
+}
+
+TEST(NetPackages, AreFilteredByTypeAndNameNewestFirst) {
+  const auto view = Testing::Make<Framework::NetDebugger>();
+  Testing::RunLua(R"(
+    local cache = Host.NetPackageCache
+    cache.AddPackage("{}", 1, "Login", "a") cache.AddPackage("{}", 2, "login", "b") cache.AddPackage("{}", 34, "ReLogin", "c")
+    local shown = cache.UpdateShowList(Host.MSG_TYPE.ALL, "Login")
+    assert(shown.Count == 2 and shown[0].uid == "c" and shown[0].msgType == Host.MSG_TYPE.BF_MSG)
+    assert(cache.UpdateShowList(Host.MSG_TYPE.CTRL_MSG, "").Count == 1))");
+  Testing::StepSeconds(0.9);
+  EXPECT_EQ(view->packages.size(), 0U);
+  Testing::StepSeconds(0.2);
+  EXPECT_EQ(view->packages.size(), 3U);
+}
+
+TEST(DeveloperGesture, CountsCirclesUntilTheStrokeTurnsBack) {
+  Testing::UseContent(
+      {{"Assets/Script/Lua/Main.lua", "GameInit, GameStart, GameDispose = os.time, os.time, os.time"},
+       {"Assets/Script/Lua/UI/Utils/FuncUtils.lua", "return { ShowGMMainPanel = function() print 'opened' end }"}});
+  Testing::Make<Framework::Globals>();
+  Testing::Make<Framework::GMGestures>()->numOfCircleToShow = 2;
+  const Testing::LogCapture log;
+  const auto draw = [](int from, int to) {
+    for (int step = from; step != to; step += from < to ? 1 : -1) {
+      const float angle = static_cast<float>(step) * Engine::Mathf::kPi / 12;
+      Testing::Drag(Engine::Vector2{600, 400} + Engine::Vector2{std::cos(angle), std::sin(angle)} * 200);
+    }
+  };
+  Testing::Press({800, 400});
+  draw(0, 30);
+  draw(30, 0);
+  EXPECT_FALSE(log.Has("opened"));
+  draw(0, -24);
+  EXPECT_EQ(log.Count("opened"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// The Lua host, the client log and the core utilities.
+#include <gmock/gmock.h>
+
+#include "engine/application/application.h"
+#include "engine/base/files.h"
+#include "engine/device/device.h"
+#include "engine/lua/lua_env.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/timers.h"
+#include "engine/ui/graphic.h"
+#include "framework/host/globals.h"
+#include "framework/log/log_manager.h"
+#include "framework/utils/core_utils.h"
+#include "support/content_support.h"
+#include "support/input_support.h"
+
+namespace {
+
+using Engine::InputEvent;
+using Framework::Globals;
+using Framework::LogManager;
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Testing::Step;
+using Tolvane::CoreUtils;
+
+constexpr const char* kTracingMain = R"(
+  trace = ""
+  for _, name in ipairs { "GameInit", "GameStart", "GameTick", "OnGUIEvent" } do
+    _G[name] = function() trace = trace .. name .. " " end
+  end
+  function GameDispose() print "disposed" end
+)";
+
+Engine::Ref<Globals> Boot(const std::string& main, Testing::ContentFiles files = {}) {
+  files["Assets/Script/Lua/Main.lua"] = kTracingMain + main;
+  Testing::UseContent(files);
+  return Testing::Make<Globals>("Globals");
+}
+
+std::string Evaluate(const std::string& chunk) { return Globals::GetLuaEnv()->DoString(chunk).As<std::string>(); }
+std::string TakeTrace() { return Evaluate("local taken = trace trace = '' return taken"); }
+std::string LogFile(int index) { return Engine::Files::Read(LogManager::GetFileFullPath(index)).value_or("none"); }
+
+TEST(LuaHost, CallsTheEntryFunctionsThroughItsLife) {
+  const Testing::LogCapture log;
+  const auto globals = Boot("");
+  EXPECT_EQ(TakeTrace(), "GameInit ");
+  Step(2);
+  EXPECT_EQ(TakeTrace(), "GameStart GameTick GameTick ");
+
+  Engine::Input::Submit({InputEvent::Kind::KeyDown, static_cast<int>(Engine::KeyCode::A)});
+  Engine::Input::Submit({InputEvent::Kind::MouseDown, 0});
+  Step();
+  EXPECT_EQ(TakeTrace(), "OnGUIEvent GameTick ");
+
+  Engine::DestroyImmediate(globals->GetGameObject());
+  EXPECT_TRUE(log.Has("disposed"));
+  EXPECT_FALSE(Globals::GetLuaEnv());
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST(LuaHost, BindsTheTickOnceAndOutlivesItsErrors) {
+  const Testing::LogCapture log;
+  Boot(R"(GameStart = nil
+    function GameInit() function GameTick() trace = trace .. "late " error "boom" end end)");
+  Step();
+  EXPECT_EQ(TakeTrace(), "GameTick ");
+  EXPECT_THAT(log.Errors(), ElementsAre("Cannot find global lua function:GameStart"));
+
+  Globals::GetLuaEnv()->DoString("Host.Globals.Instance.LuaManager:BindGameTickFunc()");
+  Step(2);
+  EXPECT_EQ(TakeTrace(), "late late ");
+  EXPECT_THAT(LogFile(0), ContainsRegex("boom\n[0-9:]+\tstack traceback:"));
+}
+
+TEST(LuaHost, FindsModulesUnderBothRoots) {
+  const Testing::LogCapture log;
+  Boot("", {{"Assets/Script/Lua/a/b.lua", "return 'own'"},
+            {"Assets/Script/Lua/Lib/a/b.lua", "return 'library'"},
+            {"Assets/Script/Lua/Lib/c.lua", "return 'library'"}});
+  EXPECT_EQ(Evaluate("return require 'a.b' .. require 'c' .. type(require 'cmsgpack')"), "ownlibrarytable");
+  EXPECT_THAT(Evaluate("return select(2, pcall(require, 'd'))"), HasSubstr("module 'd' not found"));
+}
+
+TEST(LuaHost, AScriptOptionReplacesTheEntryModule) {
+  Engine::LaunchOptions options = Engine::Application::Options();
+  options.script = Testing::ScratchFolder() + "/script.lua";
+  Engine::Files::Write(options.script, "function GameInit() ran = tostring(trace) end function GameDispose() end");
+  Engine::Application::Configure(options);
+  Boot("");
+  EXPECT_EQ(Evaluate("return ran"), "nil");
+}
+
+TEST(LuaHost, ARestartKeepsTheScriptsAndDropsTheRest) {
+  const auto globals = Boot("");
+  const auto prop = Engine::GameObject::Create("Prop");
+  Engine::Timers::After(0, [] { ADD_FAILURE(); });
+  Testing::UseContent({{"Assets/Scenes/GameApp.scene", R"({"type": "Scene", "objects": [{"name": "Second",
+      "components": [{"type": "Globals"}], "children": [{"components": [{"type": "LuaManager"}]}]}]})"}});
+  CoreUtils::RestarGame();
+  EXPECT_TRUE(Testing::StepUntil([&] { return !prop; }));
+  EXPECT_FALSE(Engine::GameObject::Find("Second"));
+  EXPECT_EQ(Globals::Instance(), globals);
+  EXPECT_THAT(TakeTrace(), testing::MatchesRegex("GameInit GameStart (GameTick )+"));
+}
+
+TEST(LuaHost, DebugAids) {
+  const auto globals = Boot("");
+  EXPECT_THROW(globals->ShowDebugPanel(), Engine::Error);
+  EXPECT_EQ(Evaluate(R"(ui = { OpenPanel = function(...) opened = (...) .. select("#", ...) end }
+    Host.Globals.Instance:ShowDebugPanel()
+    Host.Globals.Instance.DEBUG_MODE = true
+    assert(Host.QuilGenConfig.LuaCallHost.Count > 20 and Host.GObjectTranslator.ToGButton(nil) == nil)
+    assert(not pcall(Host.GObjectTranslator.ToGButton, Host.Engine.Toolkit.Container()))
+    return opened)"),
+            "DebugUIPanel3");
+  Engine::Log::Warning("low on ale\nand more");
+  EXPECT_EQ(globals->GetComponent<Engine::Text>(Engine::Search::AllChildren)->text, "warning: low on ale");
+}
+
+TEST(ClientLog, MovesEachOlderFileUpByOne) {
+  LogManager::logFolderPath = Engine::Application::PersistentDataPath() + "/Logs/";
+  for (const int index : {0, 2, 9}) Engine::Files::Write(LogManager::GetFileFullPath(index), std::to_string(index));
+  LogManager::CreateInst();
+  LogManager::CreateInst();
+  EXPECT_THAT(LogFile(0), testing::MatchesRegex(" ----- Log: [0-9-]{11}(0[1-9]|1[0-2]):[0-9:]{5}  ----- \n"));
+  EXPECT_THAT((std::vector{LogFile(1), LogFile(2), LogFile(3), LogFile(9)}), ElementsAre("0", "none", "2", "none"));
+}
+
+TEST(ClientLog, KeepsAnErrorWhoseHandlerFails) {
+  const Testing::LogCapture log;
+  LogManager::CreateInst();
+  std::vector<std::string> heard;
+  LogManager::Instance->RegisterExceptionHandler([&](const std::string& message) {
+    heard.push_back(message);
+    throw Engine::Error("the handler broke");
+  });
+  Engine::Log::Warning("careful");
+  Engine::Log::Write(Engine::LogType::Error, "ruin", "where");
+  LogManager::Instance->SaveAllLog();
+  Engine::Log::Error("too late");
+  EXPECT_THAT(heard, ElementsAre("ruin", "too late"));
+  EXPECT_THAT(LogFile(0), ContainsRegex("\n[0-9:]{9}\tcareful\n[0-9:]{9}\t\n[0-9:]{9}\truin\n[0-9:]{9}\twhere\n"
+                                        ".*the handler broke.*\tGame Exit\n$"));
+}
+
+TEST(CoreUtils, ScramblesWithTheTableOfTheSettings) {
+  const std::string settings = "/Settings/FrameworkSettings.json";
+  Engine::Files::Write(Engine::Application::DataPath() + settings,
+                       *Engine::Files::Read(Testing::SampleFolder() + settings));
+  Testing::RunLua(R"(
+    local Core, plain = Host.Tolvane.CoreUtils, ("\0"):rep(257)
+    local scrambled = Core.Encrypt(plain)
+    assert(scrambled ~= plain and scrambled:byte(257) == scrambled:byte(1) and Core.Decrypt(scrambled) == plain))");
+
+  const std::string file = Testing::ScratchFolder() + "/file";
+  EXPECT_EQ(CoreUtils::GetFileMd5(file), "");
+  EXPECT_THROW(CoreUtils::EncryptFile(file), Engine::Error);
+  Engine::Files::Write(file, "abc");
+  CoreUtils::EncryptFile(file);
+  EXPECT_NE(Engine::Files::Read(file), "abc");
+  CoreUtils::EncryptFile(file);
+  EXPECT_EQ(CoreUtils::GetFileMd5(file), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST(CoreUtils, ReadsTheSafeArea) {
+  struct Phone : Engine::Device {
+    std::optional<std::string> SafeAreaInsets() const override { return "88, 0 ,12,34, 1"; }
+  };
+  EXPECT_EQ(CoreUtils::getSafeAreaInsets(), "0, 0, 0, 0, 1");
+  Engine::Device::Install(std::make_unique<Phone>());
+  EXPECT_EQ(CoreUtils::getSafeAreaInset(), (Engine::Vector4{88, 0, 12, 34}));
+}
+
+}  // namespace

@@ -15,7 +15,7 @@ namespace {
 // The struct's tag, because a template argument would lose the alignment of `bson_t`.
 using Document = std::unique_ptr<_bson_t, decltype([](bson_t* document) { bson_destroy(document); })>;
 
-Document EncodeTable(lua_State* lua, int table, std::optional<size_t> length, int depth);
+Document EncodeTable(lua_State* lua, int table, const std::optional<size_t>& length, int depth);
 
 bool AppendNumber(lua_State* lua, bson_t* document, const char* key, int value) {
   if (!lua_isinteger(lua, value)) return BSON_APPEND_DOUBLE(document, key, lua_tonumber(lua, value));
@@ -66,7 +66,7 @@ std::string KeyText(lua_State* lua, int key) {
 }
 
 /// With a `length` the table is written as an array of that many elements.
-Document EncodeTable(lua_State* lua, int table, std::optional<size_t> length, int depth) {
+Document EncodeTable(lua_State* lua, int table, const std::optional<size_t>& length, int depth) {
   EnterNesting(lua, depth);
   Document document(bson_new());
   const auto append = [&](const std::string& key, int value) {

@@ -15,6 +15,11 @@ def write_json(out, path, document):
     return path
 
 
-def write_picture(out, path, image):
-    image.save(_file(out, path))
+def write_bytes(out, path, content):
+    _file(out, path).write_bytes(content)
+    return path
+
+
+def write_picture(out, path, image, **options):
+    image.save(_file(out, path), **options)
     return path

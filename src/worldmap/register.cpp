@@ -6,11 +6,14 @@
 #include "worldmap/coords/register.h"
 #include "worldmap/data/register.h"
 #include "worldmap/declutter/register.h"
+#include "worldmap/fog/register.h"
 #include "worldmap/lod/register.h"
 #include "worldmap/night/register.h"
 #include "worldmap/nobuild/register.h"
+#include "worldmap/overlays/register.h"
 #include "worldmap/props/register.h"
 #include "worldmap/scatter/register.h"
+#include "worldmap/streaming/register.h"
 #include "worldmap/territory/register.h"
 #include "worldmap/weather/register.h"
 
@@ -20,7 +23,10 @@ void RegisterSubsystem() {
   RegisterClouds();
   RegisterCoords();
   RegisterMapData();
+  RegisterFog();
   RegisterLod();
+  RegisterOverlays();
+  RegisterStreaming();
   RegisterNoBuild();
   RegisterScatter();
   RegisterCamera();

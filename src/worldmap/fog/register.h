@@ -1,0 +1,8 @@
+// Registers the fog of war.
+#pragma once
+
+namespace WorldMap {
+
+void RegisterFog();
+
+}  // namespace WorldMap

@@ -1,0 +1,8 @@
+// Registers the meshes and small components that lie over the map.
+#pragma once
+
+namespace WorldMap {
+
+void RegisterOverlays();
+
+}  // namespace WorldMap

@@ -1,0 +1,226 @@
+// The map's coordinates, files, provinces, no-build grid and tree scatter tool.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/application/application.h"
+#include "engine/base/files.h"
+#include "worldmap/map_fixture.h"
+#include "worldmap/nobuild/no_build_grids.h"
+#include "worldmap/scatter/gizmos_tool.h"
+#include "worldmap/streaming/edge_fillers.h"
+
+namespace WorldMap {
+namespace {
+
+using Engine::Vector3;
+using namespace Testing;
+
+const MapObjects& ObjectsOf(const TileTable& table, const std::string& key) { return table.At(key).Objects(); }
+
+TEST(PosHelper, TruncatesInSinglePrecisionAndPicksOverloadsByTheKindOfNumber) {
+  RunLua(R"(
+    local P = Host.PosHelper
+    assert(P.ServerUnitToClientUnit(-150) == -1 and P.ServerUnitToClientUnit(150.0) == 1.5)
+    assert(P.ServerUnitToClientUnit(16777217) == 167772)
+    assert(P.ServerUnitToClientPos(599) == 0 and P.ServerUnitToClientPos(600) == 1)
+    assert(P.ServerUnitToClientGrid(2999) == 0 and P.ServerUnitToClientGrid(3000) == 1)
+    assert(P.ClientUnitToServerUnit(0.53) == 52)
+    assert(P.ClientUnitToClientPos(Host.Engine.Vector3(13, 99, -7)).y == -1)
+    local p = Host.PosInfo()
+    p.x, p.y = -599, 1200
+    assert(P.ServerPosToLocal(p).x == 0 and P.ServerPosToLocal(p).y == 2 and P.ServerUnitToClientUnit(p).z == 12)
+    for index, tile in pairs({ [0] = { -1, 0 }, [400] = { 399, 0 }, [401] = { 0, 1 } }) do
+      assert(P.FogIndexToTile(index).x == tile[1] and P.FogIndexToTile(index).y == tile[2])
+    end
+    assert(P.TileToWorldPos(399, 0).x == 7191)
+  )");
+}
+
+TEST(MapFiles, BinaryBriefPlacesItsBlockAndKeepsTheFirstRecordOfATile) {
+  MapBytes file;
+  file.Add(3, 2).Add("a", 90.0f, true, false, true, uint8_t{1}, "all");
+  file.Add("b", 0.0f, false, true, false, uint8_t{0}, "sw", "se", "nw", "ne")
+      .Add("c", 0.0f, true, true, false, uint8_t{1}, "");
+  MapTables tables;
+  tables.ReadBinaryBrief(file.bytes, {1, 2, 30});
+  tables.ReadBinaryBrief(PlainBrief(2), {1, 2, 30});
+
+  const BriefTable& brief = tables.m_dict_map_tile_brief;
+  EXPECT_EQ(brief.At("30_60").m_tile_rot, 90);
+  EXPECT_EQ(brief.At("30_61").m_tile_id, "c");
+  EXPECT_EQ(brief.At("31_61").m_tile_id, "Tile_A");
+  EXPECT_EQ(ProvinceAt(brief, {31 * 180 - 0.1f, 60 * 180 + 100}), "all");
+  EXPECT_EQ(ProvinceAt(brief, {31 * 180, 60 * 180 + 100}), "nw");
+  EXPECT_EQ(ProvinceAt(brief, {31 * 180 + 90, 60 * 180}), "se");
+  EXPECT_EQ(ProvinceAt(brief, {-1, 0}), "");
+  ASSERT_EQ(ProvinceLabels(brief).size(), 1U);
+  EXPECT_TRUE(Near(ProvinceLabels(brief)[0].m_pos, Vector3{5490, 0, 10890}));
+}
+
+TEST(MapFiles, BinaryTemplatesAreMeasuredFromTheCornerAndSortedByKind) {
+  MapTables tables;
+  tables.ReadBinaryTemplates(PlainTemplates(), 1);
+  const MapObjects& planes = ObjectsOf(tables.m_dict_map_tile_sample_data_tile_plane, "Tile_A");
+  ASSERT_EQ(planes.size(), 5U);
+  EXPECT_EQ(planes[1].m_pos, (Vector3{45, 0, 135}));
+  EXPECT_EQ(planes[4].m_template_id, "rock");
+  EXPECT_EQ(planes[4].m_lod, 1);
+  EXPECT_EQ(ObjectsOf(tables.m_dict_map_tile_sample_data_adorning, "Tile_A").size(), 16U);
+  EXPECT_EQ(ObjectsOf(tables.m_dict_map_tile_sample_data_rpgnpc, "Tile_A")[0].m_pos, (Vector3{10, 0, 20}));
+  EXPECT_THROW(tables.ReadBinaryTemplates(PlainTemplates(), 1), Engine::Error);
+}
+
+TEST(MapFiles, EveryTruncationAndEveryLyingCountFails) {
+  const std::string templates = PlainTemplates();
+  for (size_t length = 0; length < templates.size(); ++length) {
+    EXPECT_THROW(MapTables().ReadBinaryTemplates(templates.substr(0, length), 0), Engine::Error) << length;
+  }
+  const std::string hugeText = MapBytes().Add(1, 1).bytes + "\xff\xff\xff\xff\x7f";
+  for (const std::string& brief : {MapBytes().Add(INT32_MAX, 1).bytes, MapBytes().Add(1, 0).bytes, hugeText}) {
+    EXPECT_THROW(MapTables().ReadBinaryBrief(brief, {}), Engine::Error);
+  }
+
+  MapTables partial;
+  const std::string brief = PlainBrief(2);
+  EXPECT_THROW(partial.ReadBinaryBrief(brief.substr(0, brief.size() - 1), {}), Engine::Error);
+  EXPECT_EQ(partial.m_dict_map_tile_brief.size(), 3U);
+}
+
+/// Spells the five delimiters , ; | / #
+std::string Delimited(std::string text) {
+  for (char& c : text) {
+    if (const size_t level = std::string_view(",;|/#").find(c); level != std::string_view::npos)
+      c = static_cast<char>(level + 1);
+  }
+  return text;
+}
+
+TEST(MapFiles, TextForms) {
+  MapTables tables;
+  tables.ReadTextBrief(Delimited("a;90.5;1;0;1;one||b;0;0;1;0;x,y|c;0;1;1;1;n"), {0, 0, 2});
+  EXPECT_EQ(ProvinceAt(tables.m_dict_map_tile_brief, {100, 100}), "one");
+  EXPECT_EQ(ProvinceAt(tables.m_dict_map_tile_brief, {280, 0}), "y");
+  EXPECT_EQ(ProvinceAt(tables.m_dict_map_tile_brief, {280, 100}), "");
+  EXPECT_EQ(
+      tables.DumpBrief(),
+      "brief\r\n\t0_0\ta\t180\r\n bridge True\r\n\t1_0\tb\t180\r\n bridge False\r\n\t0_1\tc\t180\r\n bridge True\r\n");
+  EXPECT_THROW(tables.ReadTextBrief(Delimited("a;0;1;1;1;n"), {0, 0, 2}), Engine::Error);
+  EXPECT_THROW(tables.ReadTextBrief(Delimited("a;zero;1;1;1;n"), {5, 5, 2}), Engine::Error);
+
+  tables.ReadTextTemplates(Delimited("t/a|b|c|d/river;1,2,3,0,1,1,1,-1;0,0,0,0,1,1,1,-1,9|x_tree_1;0,0,0,0,1,1,1|"
+                                     "Grove_tree_;0,0,0,0,1,1,1|lonely#empty//"),
+                           0);
+  const MapObjects& planes = ObjectsOf(tables.m_dict_map_tile_sample_data_tile_plane, "t");
+  ASSERT_EQ(planes.size(), 7U);
+  EXPECT_EQ(planes[3].m_pos, (Vector3{30, 0, 90}));
+  EXPECT_EQ(planes[4].m_pos, (Vector3{1, 2, 3}));
+  EXPECT_FALSE(planes[4].m_river_flow_direction);
+  EXPECT_TRUE(planes[5].m_river_flow_direction);
+  EXPECT_EQ(planes[6].m_template_id, "Tile_31e-f890-446d-b07b-3fc2a7cf9c82_tree_0");
+  EXPECT_EQ(ObjectsOf(tables.m_dict_map_tile_sample_data_adorning, "t")[0].m_template_id, "Grove_tree_");
+  EXPECT_TRUE(ObjectsOf(tables.m_dict_map_tile_sample_data_tile_plane, "empty").empty());
+}
+
+TEST(TileData, PlacingTurnsClockwiseAndLeavesTheTemplateAlone) {
+  const TileData sample({{.m_pos = {180, 7, 90}, .m_rot_y = 10}});
+  TileData placed = sample.DeepClone();
+  placed.GenerateMapObjectData(2, 1, 90, 180, true, false);
+  EXPECT_TRUE(Near(placed.Objects()[0].m_pos, Vector3{450, 7, 180}));
+  EXPECT_EQ(placed.Objects()[0].m_rot_y, 100);
+  EXPECT_FALSE(placed.Objects()[0].m_river_flow_direction);
+  EXPECT_EQ(sample.Objects()[0].m_rot_y, 10);
+  EXPECT_NEAR(static_cast<double>(TileData(MapObjects(1000)).DeepCloneHalf().Objects().size()), 500, 80);
+}
+
+TEST(Provinces, ZonesAndTheirLevels) {
+  const std::tuple<const char*, int, int> cases[] = {{"300200", 1, 1},   {"300205", 6, 1},  {"300206", 7, 2},
+                                                     {" 300208 ", 9, 2}, {"300209", 10, 3}, {"-1", 0, 3},
+                                                     {"north", 0, 0},    {"", 0, 0}};
+  for (const auto& [name, zone, level] : cases) {
+    EXPECT_EQ(ZoneOf(name), zone) << name;
+    EXPECT_EQ(ZoneLevelOf(name), level) << name;
+  }
+}
+
+TEST(PlacedTiles, EachLevelKeepsItsOwnTables) {
+  MapTables tables;
+  tables.ReadBinaryBrief(PlainBrief(10), {});
+  tables.ReadBinaryTemplates(PlainTemplates(), 0);
+  PlacedTiles placed;
+  placed.ReadData(tables, {5, 5}, 0, 45, 90);
+  const MapObjectData* carried = ObjectsOf(placed.Planes(), "5_5").data();
+  placed.ReadData(tables, {6, 5}, 1, 45, 90);
+  EXPECT_EQ(ObjectsOf(placed.Planes(), "5_5").data(), carried);
+  EXPECT_FALSE(placed.Planes().Contains("4_5"));
+
+  placed.ReadData(tables, {5, 5}, 3, 45, 90);
+  EXPECT_EQ(placed.Planes().size(), 9U);
+  EXPECT_EQ(placed.GetMapDataTile(3).size(), 16U);
+  EXPECT_EQ(ObjectsOf(placed.GetMapDataTile(3), "3_6")[0].m_template_id, "Tile_A_lod3.prefab");
+  placed.ReadData(tables, {0, 0}, 6, 45, 90);
+  EXPECT_EQ(placed.GetMapDataTile(3).size(), 16U);
+  placed.ReadData(tables, {5, 5}, 4, 1e30f, 90);
+  EXPECT_TRUE(placed.Planes().empty());
+  EXPECT_EQ(placed.GetMapDataTile(4).size(), 100U);
+  EXPECT_EQ(std::next(placed.GetMapDataTile(4).begin())->first, "0_1");
+}
+
+TEST(EdgeFillers, StandBeyondSidesAndCorners) {
+  const auto places = [](Vector3 tile, int level) {
+    std::set<std::pair<float, float>> found;
+    for (const MapObjectData& filler : EdgeFillers({.m_pos = tile}, level))
+      found.emplace(filler.m_pos.x, filler.m_pos.z);
+    return found;
+  };
+  EXPECT_TRUE(places({90, 0, 1890}, 2).empty());
+  EXPECT_TRUE(places({270, 0, 1890}, 5).empty());
+  EXPECT_EQ(places({90, 0, 1890}, 3), (std::set<std::pair<float, float>>{{-270, 1890}}));
+  EXPECT_EQ(places({90, 0, 1890}, 5).begin()->first, -990);
+  const auto corner = places({7110, 0, 7110}, 4);
+  EXPECT_EQ(corner.size(), 12U + 3 + 2);
+  EXPECT_TRUE(corner.contains({7290, 7290}) && corner.contains({7830, 7650}) && corner.contains({7110, 7470}));
+}
+
+TEST(NoBuild, ListsCellsColumnByColumnAndStopsAtTheEndOfTheFile) {
+  constexpr int kRow = 180 * 3;
+  std::string file(16 + kRow * 360, '\1');
+  for (const int cell : {181 + 180 * kRow, 180 + 181 * kRow, 180 + 180 * kRow}) file[16 + cell] = 0;
+  Engine::Files::Write(Engine::Application::DataPath() + "/grid.bytes", file);
+  NoBuildData data("grid.bytes");
+  data.OpenDataFile();
+  NoBuildGrids tile(1, 1);
+  tile.Collect(data, 3);
+  EXPECT_EQ(tile.Grids(), (std::vector{180 + 180 * kRow, 180 + 181 * kRow, 181 + 180 * kRow}));
+
+  const LogCapture log;
+  EXPECT_FALSE(data.IsGridNoBuild(kRow * 360));
+  EXPECT_FALSE(data.IsGridNoBuild(180 + 180 * kRow));
+  NoBuildData missing("none.bytes");
+  missing.OpenDataFile();
+  EXPECT_FALSE(missing.IsGridNoBuild(0));
+  EXPECT_EQ(log.entries.size(), 1U);
+}
+
+TEST(TreeScatter, KeepsTreesInsideTheirTrianglesAndApart) {
+  const auto tool = Make<GizmosTool>();
+  EXPECT_THROW(tool->SetData({{}, {}}), Engine::Error);
+  tool->SetData({{0, 0, 0}, {40, 0, 0}, {0, 0, 40}, {40, 0, 0}, {40, 0, 40}, {0, 0, 40}, {}, {}, {}});
+  tool->SetDensity(0.5f);
+  tool->SetTrees(1, 4);
+
+  const std::vector<TreeBox>& band = tool->m_autoTreeBoxes;
+  EXPECT_EQ(band[0].Previous(), &band[2]);
+  EXPECT_NEAR(band[1].Density(), band[0].Density(), 0.1);
+  EXPECT_TRUE(band[2].ExistentTree().empty());
+  for (const Vector3 tree : band[0].ExistentTree()) EXPECT_LE(tree.x + tree.z, 40.001f);
+  const auto trees = tool->GetTreesPoint();
+  ASSERT_GT(trees.size(), 30U);
+  for (size_t i = 0; i < trees.size(); ++i) {
+    for (size_t j = 0; j < i; ++j) EXPECT_GE(Distance(trees[i], trees[j]), 4);
+  }
+  EXPECT_TRUE(GizmosTool::PointinTriangle({}, {4, 0, 0}, {0, 0, 4}, {2, 0, 0}));
+}
+
+}  // namespace
+}  // namespace WorldMap

@@ -50,8 +50,8 @@ void SubmitFinger(Kind kind, const SDL_TouchFingerEvent& finger, Vector2 screen_
 
 void SubmitSdlEvent(const SDL_Event& event, Vector2 window_size, Vector2 screen_size) {
   const auto to_screen = [&](int x, int y) {
-    return Vector2(static_cast<float>(x) * screen_size.x / window_size.x,
-                   screen_size.y - 1 - static_cast<float>(y) * screen_size.y / window_size.y);
+    return Vector2{static_cast<float>(x) * screen_size.x / window_size.x,
+                   screen_size.y - 1 - static_cast<float>(y) * screen_size.y / window_size.y};
   };
   switch (event.type) {
     case SDL_MOUSEMOTION:

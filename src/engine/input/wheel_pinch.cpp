@@ -41,7 +41,7 @@ void WheelPinch::Step(Vector2 pointer) {
 }
 
 void WheelPinch::Place(TouchPhase phase) {
-  const Vector2 reach(kStartDistance * std::exp(m_spread) / 2, 0);
+  const Vector2 reach{kStartDistance * std::exp(m_spread) / 2, 0};
   for (const int index : {0, 1}) {
     Touch& finger = m_fingers[index];
     const Vector2 position = index == 0 ? m_centre - reach : m_centre + reach;

@@ -37,7 +37,6 @@ void Run() {
   Schedule::DelayedCalls().Run();
   Schedule::Timers().Run();
   On(Phase::Tweens).FireGuarded();
-  On(Phase::Animation).FireGuarded();
   Steps::RunLateUpdate();
   On(Phase::Late).FireGuarded();
 

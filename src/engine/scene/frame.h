@@ -12,8 +12,7 @@ enum class Phase {
   FixedStep,  // After each round of `FixedUpdate`: physics and triggers.
               // Then `Start`, `Update`, routines, delayed calls and timers.
   Tweens,
-  Animation,
-  // Then `LateUpdate`.
+  // Then `LateUpdate`, which begins with animation.
   Late,  // Camera rigs, particles, layout: whatever follows the final poses.
   // Then destruction.
   Draw,

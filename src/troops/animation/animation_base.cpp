@@ -166,12 +166,13 @@ bool AnimationBase::IsAttacking() const {
 }
 
 void AnimationBase::SetState(ENMU_SPRITE_STATE state, bool loop) {
-  SetState(state, state == m_curState ? m_curFrame : Engine::Random::Range(0, GetFrameCount(state)), loop);
+  const bool changes = state != m_curState;
+  SetState(state, m_curFrame, loop);
+  if (changes) m_curFrame = Engine::Random::Range(0, GetFrameCount(state));
 }
 
 void AnimationBase::SetState(ENMU_SPRITE_STATE state, int start_frame, bool loop) {
   if (state == m_curState) return;
-  GetFrameCount(state);  // Throws before anything has changed.
   m_curState = state;
   m_loop = loop;
   m_curFrame = start_frame;

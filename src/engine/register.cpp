@@ -12,6 +12,7 @@
 #include "engine/render/register.h"
 #include "engine/rigs/register.h"
 #include "engine/scene/register.h"
+#include "engine/video/video_player.h"
 #include "engine/toolkit/register.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/register.h"
@@ -33,6 +34,7 @@ void RegisterEngine() {
   Register<LuaEnv>("Engine.LuaEnv");
   RegisterAudio();
   RegisterRigs();
+  Register<VideoPlayer, Behaviour>("Engine.VideoPlayer");
 }
 
 }  // namespace Engine

@@ -6,10 +6,10 @@ import sys
 import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
+from lib.assets import TYPEFACE
 from lib.shapes import Picture
 from lib.ui_package import Package
 
-TYPEFACE = "DejaVuSans-Bold.ttf"
 OUTLINE = 3
 
 # size, colours from top to bottom, outline colour

@@ -8,6 +8,7 @@
 #include "content/runtime/updater.h"
 #include "content/versions/player_settings.h"
 #include "content/versions/startup.h"
+#include "content/video/loading_video.h"
 #include "engine/application/application.h"
 #include "engine/bundles/builtin_content.h"
 #include "engine/reflect/type.h"
@@ -59,6 +60,8 @@ void RegisterSubsystem() {
   RegisterRuntime();
   RegisterResources();
   RegisterBoot();
+  Engine::Register<LoadingVideo, Engine::Behaviour>("LoadingVideo");
+  Engine::Register<VideoPlayerInfo>("VideoPlayerInfo");
 
   using Engine::Application::Stage;
   Engine::Application::On(Stage::BeforeFirstScene).Add(&Ostrel::AssetPackInitializer::InitializeOnLoad);

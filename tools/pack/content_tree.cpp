@@ -74,7 +74,7 @@ class ReferenceFinder {
 void ContentTree::AddFolder(const std::string& folder) {
   namespace fs = std::filesystem;
   if (!fs::is_directory(folder)) throw Engine::Error("{} is no folder", folder);
-  for (const char* top : {"Assets", "Settings"}) {
+  for (const char* top : {"Assets", "Settings", "Video"}) {
     if (!fs::is_directory(fs::path(folder) / top)) continue;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fs::path(folder) / top)) {
       const std::string file = entry.path();
@@ -89,7 +89,7 @@ void ContentTree::AddFile(std::string path, std::string content) {
     throw Engine::Error("{}: a path may hold no comma, hash, backslash or line break", path);
   }
   if (path.ends_with(kScriptExtension)) path.replace(path.size() - kScriptExtension.size(), path.size(), ".bytes");
-  auto& files = path.starts_with("Settings/") ? settings : assets;
+  auto& files = path.starts_with("Settings/") ? settings : path.starts_with("Video/") ? videos : assets;
   if (!files.emplace(path, std::move(content)).second) throw Engine::Error("{} exists twice", path);
 }
 

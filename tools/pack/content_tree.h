@@ -8,15 +8,16 @@
 namespace Pack {
 
 struct ContentTree {
-  /// Takes in the "Assets" and "Settings" folders of a content folder.
+  /// Takes in the "Assets", "Settings" and "Video" folders of a content folder.
   void AddFolder(const std::string& folder);
 
-  /// `path` starts with "Assets/" or "Settings/". A script "X.lua" becomes "X.bytes". Throws when the path is taken or
+  /// `path` starts with one of those. A script "X.lua" becomes "X.bytes". Throws when the path is taken or
   /// cannot be written in a manifest.
   void AddFile(std::string path, std::string content);
 
   std::map<std::string, std::string> assets;
   std::map<std::string, std::string> settings;
+  std::map<std::string, std::string> videos;  // played from plain files, so never bundled
 };
 
 /// Asset path to the paths of the assets that it names.

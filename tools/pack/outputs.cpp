@@ -111,6 +111,9 @@ void WriteApplication(const ContentTree& tree, const ApplicationOptions& options
   Files::Remove(builtin);
   if (!set.builtin_bytes.empty()) Files::Write(builtin, set.builtin_bytes);
   WriteSettings(tree, options, shipped);
+
+  Files::RemoveFolder(options.folder + "/Content/Video");
+  for (const auto& [path, bytes] : tree.videos) Files::Write(options.folder + "/Content/" + path, bytes);
 }
 
 std::string WriteServer(const ContentTree& tree, const ServerOptions& options) {

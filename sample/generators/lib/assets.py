@@ -3,6 +3,8 @@
 import json
 from pathlib import Path
 
+TYPEFACE = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+
 
 def _file(out, path):
     file = Path(out) / path

@@ -12,10 +12,10 @@
 #include "engine/render/register.h"
 #include "engine/rigs/register.h"
 #include "engine/scene/register.h"
-#include "engine/video/video_player.h"
 #include "engine/toolkit/register.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/register.h"
+#include "engine/video/video_player.h"
 
 namespace Engine {
 

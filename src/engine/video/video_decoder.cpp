@@ -17,7 +17,7 @@ namespace Engine {
 namespace {
 
 constexpr size_t kMostSamples = size_t{Mixer::kFrequency} * 600;  // Ten minutes.
-constexpr double kLongestPicture = 10;                            // Seconds; a damaged time stamp must not stall a clip.
+constexpr double kLongestPicture = 10;  // Seconds; a damaged time stamp must not stall a clip.
 
 template <class T, void (*kFree)(T**)>
 struct Freer {
@@ -68,7 +68,9 @@ class VideoDecoder::Track {
   }
 
   AVFrame& Frame() const { return *m_frame; }
-  double Seconds(int64_t ticks) const { return static_cast<double>(ticks) * av_q2d(m_file->streams[m_stream]->time_base); }
+  double Seconds(int64_t ticks) const {
+    return static_cast<double>(ticks) * av_q2d(m_file->streams[m_stream]->time_base);
+  }
 
  private:
   Owned<AVFormatContext, &avformat_close_input> m_file;
@@ -105,8 +107,9 @@ bool VideoDecoder::ShowAt(double seconds, std::span<uint8_t> rgba) {
 
   const AVFrame& shown = *m_scaler->shown;
   const AVFrame& converted = *m_scaler->converted;
-  m_scaler->context = sws_getCachedContext(m_scaler->context, shown.width, shown.height, static_cast<AVPixelFormat>(shown.format),
-                                           m_width, m_height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+  m_scaler->context =
+      sws_getCachedContext(m_scaler->context, shown.width, shown.height, static_cast<AVPixelFormat>(shown.format),
+                           m_width, m_height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
   const ptrdiff_t row = ptrdiff_t{4} * m_width;
   if (!m_scaler->context || std::ssize(rgba) != row * m_height) return false;
   // Through a padded frame: the scaler writes whole vectors past the end of a row.

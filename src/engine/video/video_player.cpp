@@ -37,7 +37,8 @@ class VideoPlayer::Playback {
     const PooledCommandBuffer commands("Video");
     commands->SetRenderTarget(target);
     commands->ClearRenderTarget(true, true, Color::Black());
-    commands->DrawMesh(Graphics::FullscreenMesh(), Matrix4::TRS({}, {}, {aspect(*m_picture) / aspect(*target), 1, 1}), m_material);
+    commands->DrawMesh(Graphics::FullscreenMesh(), Matrix4::TRS({}, {}, {aspect(*m_picture) / aspect(*target), 1, 1}),
+                       m_material);
     Graphics::ExecuteCommandBuffer(*commands);
   }
 

@@ -25,32 +25,14 @@ struct MaterialCache {
 }  // namespace
 
 void MaskSprite::Describe(Engine::Type<MaskSprite>& type) {
-  type.Field("m_mask_sprite", &MaskSprite::m_mask_sprite, Engine::kVisibleToLua)
-      .StaticProperty("s_mat_catch", &Engine::Lasting<MaterialCache>().s_mat_catch)
-      .Method("SetColor", &MaskSprite::SetColor)
+  type.StaticProperty("s_mat_catch", &Engine::Lasting<MaterialCache>().s_mat_catch)
       .Method("SetFloat", &MaskSprite::SetFloat)
       .Method("UpdatedMaterial", &MaskSprite::UpdatedMaterial, {nullptr})
       .Method("SetCanChangeLight", &MaskSprite::SetCanChangeLight);
 }
 
-void MaskSprite::Start() {
-  m_org_sprite_alpha = GetRenderer().color.a;
-  UpdateMaskTex();
-  m_has_inited = true;
-}
-
 void MaskSprite::OnDestroy() {
   if (m_matRIID > 0) AssetsUtil::Recycle(std::exchange(m_matRIID, 0));
-}
-
-void MaskSprite::OnCanvasGroupChanged() {
-  if (!m_has_inited) return;
-  if (!m_canvas_group) m_canvas_group = GetComponent<Engine::CanvasGroup>(Engine::Search::Parents);
-  if (m_canvas_group) GetRenderer().color.a = m_canvas_group->Alpha() * m_org_sprite_alpha;
-}
-
-void MaskSprite::SetColor(std::string_view property_name, Engine::Color color) {
-  GetRenderer().PropertyBlock().SetColor(property_name, color);
 }
 
 void MaskSprite::SetFloat(std::string_view property_name, float f) {
@@ -77,11 +59,6 @@ void MaskSprite::UpdateMaskTex() {
   if (!m_mask_sprite) return Engine::Log::Info("{} MaskSprite 丢失", Name());
   GetRenderer().PropertyBlock().SetTexture("_Mask", m_mask_sprite->GetTexture());
   m_nowSprite = m_mask_sprite;
-}
-
-Engine::SpriteRenderer& MaskSprite::GetRenderer() {
-  if (!m_renderer) m_renderer = GetComponent<Engine::SpriteRenderer>();
-  return Engine::Require(m_renderer, "the sprite renderer");
 }
 
 }  // namespace Presentation

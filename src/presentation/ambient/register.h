@@ -1,0 +1,6 @@
+// Describes the flip-books, texture scrollers and particle helpers.
+#pragma once
+
+namespace Presentation {
+void RegisterAmbient();
+}

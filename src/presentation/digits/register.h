@@ -1,0 +1,6 @@
+// Describes the sprite digits.
+#pragma once
+
+namespace Presentation {
+void RegisterDigits();
+}

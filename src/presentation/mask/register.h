@@ -1,0 +1,6 @@
+// Describes the painted mask.
+#pragma once
+
+namespace Presentation {
+void RegisterMask();
+}

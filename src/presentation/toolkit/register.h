@@ -1,0 +1,6 @@
+// Describes the effect toolkit.
+#pragma once
+
+namespace Presentation {
+void RegisterToolkit();
+}

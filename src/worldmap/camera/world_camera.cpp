@@ -122,7 +122,7 @@ void WorldCamera::Update() {
   dragHistory.Prune(std::trunc(NowMs()));
   UpdateZooming(camera, UpdateInertial(camera, dt), dt);
   UpdateMoveToPos();
-  UpdateStopAndIdle();
+  if (!IsDestroyed()) UpdateStopAndIdle();  // A move's callback may have left the scene.
 }
 
 float WorldCamera::getCurrentCameraDxf() const {

@@ -8,6 +8,7 @@ import numpy as np
 from lib.assets import write_json, write_picture
 from lib.gltf import Model
 from lib.lowpoly import join
+from lib.noise import smoothstep, to_image
 from lib.town import buildings, ground, plan
 from lib.town.plan import CELL
 
@@ -100,6 +101,27 @@ def supplies(out):
             pickable(out, "Ale", barrels, 3.4, 3.2)]
 
 
+def puffs(name, texture, rate, radius, lifetime, speed, size, colours):
+    look = {"type": "Material", "shader": "Engine/Transparent", "properties": {"_MainTex": texture}}
+    return {"name": name, "components": [{
+        "type": "Engine.ParticleSystem", "sharedMaterial": look, "emission": {"rateOverTime": rate},
+        "shape": {"radius": radius * CELL, "angle": 8},
+        "motion": {"lifetime": lifetime, "speed": [s * CELL for s in speed], "acceleration": at(0.5, 0)},
+        "look": {"size": [s * CELL for s in size], "sizeOverLifetime": [[0, 0.6], [0.3, 1], [1, 0.35]],
+                 "colorOverLifetime": colours}}]}
+
+
+def fire(out):
+    radius = np.hypot(*np.mgrid[-1:1:32j, -1:1:32j])
+    puff = write_picture(out, f"{FOLDER}/puff.png", to_image(np.ones((32, 32, 3)), smoothstep(1, 0.45, radius)))
+    smoke = puffs("Smoke", puff, 9, 0.7, [2, 2.8], [1.6, 2.2], [1.6, 2.4],
+                  [[0, "#40383400"], [0.3, "#4a444299"], [1, "#8c8a8a00"]])
+    flames = puffs("Flames", puff, 80, 0.9, [0.5, 0.9], [2.2, 3.8], [0.7, 1.3],
+                   [[0, "#fff6a0aa"], [0.25, "#ffc22ef0"], [0.65, "#ff6a1ad0"], [1, "#c8281400"]])
+    flames["components"][0]["sortingOrder"] = 1
+    return [smoke, flames]
+
+
 def write_layout(out):
     def area(cells):
         return "{{ x = {}, y = {}, width = {}, depth = {} }}".format(*cells)
@@ -116,8 +138,10 @@ def main(out):
     write_template(out, "Town", scenery(out))
     town = {"template": f"{FOLDER}/Prefabs/Town.prefab", "name": "Town"}
     figures = {"name": "Figures", "position": [0, -FIGURE_HEIGHT, 0]}
-    write_template(out, "City", [town, camera(0.5, 1.6, 64), figures])
+    scaler = {"name": "Scaler", "components": [{"type": "LevelDetailScalerManager", "m_unit_scale_curve": [[0, 1]]}]}
+    write_template(out, "City", [town, camera(0.5, 1.6, 64), figures, scaler])
     write_template(out, "StartCourt", [town, camera(0, 9.2, 43), *supplies(out)])
+    write_template(out, "Fire", fire(out))
     write_layout(out)
 
 

@@ -1,0 +1,8 @@
+// Registers the city's walking grid.
+#pragma once
+
+namespace CityLife {
+
+void RegisterWalkingGrid();
+
+}  // namespace CityLife

@@ -52,7 +52,10 @@ function Passes.Enter(viewScope)
   for _, renderer in pairs(Duel.ogre:GetComponentsInChildren(typeof(Engine.Renderer))) do
     renderer.renderingLayerMask = renderer.renderingLayerMask | 1 << HIGHLIGHT_BIT
   end
+  -- Features run on base cameras only, so this keeps the veil off the interface.
+  LuaHelper.AddCameraToStack(Engine.Camera.main)
   scope:OnLeave(function()
+    LuaHelper.ResetUICameraToCameraRenderTypeBase()
     SetHighlight(false)
     SetVeil(false)
   end)

@@ -30,7 +30,7 @@ def write_nature(out):
                      [part("Collision_building", [], active=False)])
     out.template("river_brook", [*drawn(out.mesh("brook", **scenery.brook()), material("brook")),
                                  {"type": "FlowDirection", "m_plane": "."}])
-    skerries = join(scenery.peak(3 + i % 2, 3).scaled(size).moved(x, -4, z)
+    skerries = join(scenery.peak(3 + i % 2, 3).scaled(size).moved(x, -9, z)
                     for i, (x, z, size) in enumerate([(0, 0, 1.5), (45, 25, 0.9), (-30, 48, 0.7)]))
     out.template("Tile-mountian_X6_lod5", drawn(out.shape("skerries", skerries), material("skerry")))
 
@@ -53,6 +53,7 @@ def write_buildings(out):
 
 
 def write_clouds(out):
+    out.picture("fog", foliage.fog_bank())
     for variant in range(3):
         name = f"cloud_{variant}"
         sprite = {"type": "Sprite", "texture": out.picture(name, foliage.cloud(variant)), "pixelsPerUnit": 256}

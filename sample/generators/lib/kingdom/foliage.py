@@ -1,4 +1,4 @@
-"""Paints the atlas of trees, bushes and stones that stand on the map as camera-facing cards, and the clouds."""
+"""Paints the atlas of trees, bushes and stones that stand on the map as camera-facing cards; and clouds and fog."""
 
 import numpy as np
 from PIL import Image
@@ -7,6 +7,7 @@ from lib.noise import blur, mix, noise, rgb, smoothstep, to_image
 
 CELL = 256
 COLUMNS, ROWS = 4, 2
+FOG_REACH = 0.085  # the largest puff's radius, as a share of the picture; the fog shader has the same number
 OAK, BEECH, MAPLE, BLOSSOM, FIR, SPRUCE, BUSH, STONE = range(COLUMNS * ROWS)
 
 _LIGHT = np.array([-0.55, 0.68, 0.48])
@@ -131,3 +132,24 @@ def cloud(seed):
     body = blur(solid, 4)
     cover = smoothstep(0.1, 1.0, body + 0.3 * body * (1 - body) * noise(256, 16, seed))
     return to_image(colour, cover).transpose(Image.FLIP_TOP_BOTTOM).crop((0, 64, 256, 192))
+
+
+def fog_bank():
+    """Tiling puffs. Red and green lead from a texel to the middle of its puff, and blue is its light."""
+    size, per_side, rng = 512, 17, np.random.default_rng(8)
+    height, light = np.full((size, size), -10, np.float32), np.full((size, size), 0.6, np.float32)
+    to_middle = np.zeros((2, size, size), np.float32)
+    for cell in np.ndindex(per_side, per_side):
+        middle = ((np.array(cell) + rng.uniform(0, 0.9, 2)) * size / per_side).astype(int)
+        radius = rng.uniform(0.55, 1) * FOG_REACH * size
+        z, x = np.mgrid[-int(radius):int(radius) + 1, -int(radius):int(radius) + 1] / radius
+        up = np.sqrt(np.maximum(1 - x * x - z * z, 0))
+        top = up * radius * 0.5 + rng.uniform(0, radius * 0.7) - z * radius * 0.25
+        rows, columns = ((at + np.round(offset * radius).astype(int)) % size for at, offset in zip(middle, (z, x)))
+        seen = (up > 0) & (top > height[rows, columns])
+        place = rows[seen], columns[seen]
+        height[place], light[place] = top[seen], (0.5 + 0.36 * up + 0.3 * z - 0.14 * x)[seen]
+        to_middle[0][place], to_middle[1][place] = -x[seen] * radius, -z[seen] * radius
+    light += np.minimum(height - blur(height, 7), 0) * 0.025
+    east, north = (0.5 + blur(axis, 5) / (2 * FOG_REACH * size) for axis in to_middle)
+    return to_image(east, north, blur(light, 2.5) + 0.04 * noise(size, 5, 9)).transpose(Image.FLIP_TOP_BOTTOM)

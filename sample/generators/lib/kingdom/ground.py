@@ -59,10 +59,10 @@ def growth(land):
 
 
 def patches():
-    """Tone, bare earth, where flowers grow, and billows for the fog."""
-    billows = 1 - np.abs(noise(512, 7, 33, 0.3)) * 0.3 - np.abs(noise(512, 18, 34, 0.4)) * 0.16
+    """Tone, bare earth, where flowers grow, and the swell of open water."""
+    swell = 1 - np.abs(noise(512, 7, 33, 0.3)) * 0.3 - np.abs(noise(512, 18, 34, 0.4)) * 0.16
     return to_image(0.5 + 0.15 * noise(512, 16, 30, 1.6), 0.5 + 0.14 * noise(512, 12, 31, 1.5),
-                    0.5 + 0.15 * noise(512, 20, 32), blur(1.25 - billows, 1))
+                    0.5 + 0.15 * noise(512, 20, 32), blur(1.25 - swell, 1))
 
 
 def turf():

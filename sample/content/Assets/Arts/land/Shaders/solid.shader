@@ -1,5 +1,5 @@
 // Vertex-coloured models, lit at the vertices. With _ROOTED a colour's alpha blends in the ground that the model
-// stands on; _SCATTERED turns, sizes and shifts each instance by its position.
+// stands on; _SCATTERED drops most instances and turns, sizes and shifts the rest, by their position.
 @shader Sample/Solid
 @property texture _Kingdom white
 @global color _SpriteColor 1 1 1 1
@@ -10,7 +10,7 @@
 const float kMapSide = 7200.0;
 
 vec3 Daylight(vec3 normal) {
-#ifdef _ROOTED
+#if defined(_ROOTED) || defined(_SCATTERED)
   // A lower sun, which brings out the ridges.
   float sun = clamp(dot(normal, normalize(_LightDirection * vec3(1.0, 0.55, 0.5))) * 1.05 + 0.15, 0.0, 1.0);
 #else
@@ -25,7 +25,7 @@ void main() {
 #ifdef _SCATTERED
   vec3 luck = fract(sin(dot(_ObjectToWorld[3].xz, vec2(0.0129, 0.0782)) + vec3(0.0, 1.0, 2.0)) * 437.585);
   mat2 turn = mat2(cos(luck.x * 6.28), sin(luck.x * 6.28), -sin(luck.x * 6.28), cos(luck.x * 6.28));
-  position *= max(luck.y * 2.6 - 1.3, 0.0);
+  position *= step(0.9, luck.y) * (0.8 + 1.6 * luck.z);
   position.xz = turn * position.xz + (luck.xz - 0.5) * 170.0;
   normal.xz = turn * normal.xz;
 #endif

@@ -12,7 +12,7 @@ local FRONTIER = { x = 3900, z = 3820, dxf = 17000 }
 local KINGDOM = { x = 3600, z = 2660, dxf = Map.WHOLE_KINGDOM_DXF }
 local FLIGHT_MS = 1200
 
-local World = { title = "World", hint = "Drag to travel, pinch or scroll to zoom, tap the edge of the fog to explore." }
+local World = { title = "World", hint = "Drag, pinch or scroll. Tap the fog's edge to explore." }
 
 local ready = false
 

@@ -100,6 +100,7 @@ TEST(TownObjects, ScriptsDriveThem) {
     local at = floor.map.transform.position
     assert(at.x == 5 and at.y == 8 and at.z == 6)
     town:GetComponent(typeof(Host.TownAdorning)):SetIndex(16)
+    assert(Host.GridLines.STATE.FADE_OUT == 2 and Host.CityMesh.STATE.FADE_IN == 1)
   )");
 }
 

@@ -24,6 +24,8 @@ struct FadeGroup {
   void UpdateLowLevel(const FogGrid& grid) const;
   /// At the low level all groups pulse together.
   static void StepLowLevelPulse();
+  /// A pulse has nothing to reset.
+  void ResetFade() const {}
 
   int fadeType = FADE_TYPE_NULL;
   int tileX = 0;

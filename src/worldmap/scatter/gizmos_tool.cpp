@@ -24,7 +24,12 @@ void GizmosTool::Describe(Engine::Type<GizmosTool>& type) {
       .Field("m_treeVolumePerSquareMeter", &GizmosTool::m_treeVolumePerSquareMeter)
       .Field("m_prohibitRadius", &GizmosTool::m_prohibitRadius)
       .Field("m_treeMaxScale", &GizmosTool::m_treeMaxScale)
-      .Field("m_treeMinScale", &GizmosTool::m_treeMinScale);
+      .Field("m_treeMinScale", &GizmosTool::m_treeMinScale)
+      .Field("DrawTriangle", &GizmosTool::DrawTriangle)
+      .Field("DrawRect", &GizmosTool::DrawRect)
+      .Field("DrawTreeLine", &GizmosTool::DrawTreeLine)
+      .Field("DrawRealTree", &GizmosTool::DrawRealTree)
+      .Field("DrawIndexLabel", &GizmosTool::DrawIndexLabel);
 }
 
 void GizmosTool::SetData(const Points& points) {

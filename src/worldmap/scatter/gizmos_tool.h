@@ -54,6 +54,13 @@ class GizmosTool : public Engine::Behaviour {
   float m_treeMaxScale = 2;
   float m_treeMinScale = 0.5f;
 
+  // What an editor is to show of the band.
+  bool DrawTriangle = false;
+  bool DrawRect = false;
+  bool DrawTreeLine = false;
+  bool DrawRealTree = false;
+  bool DrawIndexLabel = false;
+
  private:
   void Scatter(TreeBox& triangle) const;
 };

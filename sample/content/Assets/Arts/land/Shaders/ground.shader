@@ -5,6 +5,7 @@
 @property texture _Kingdom white
 @property texture _Patches grey
 @property texture _Turf grey
+@property float _Sink 0.02
 @property float _DepthBias 0.00001
 @global color _SpriteColor 1 1 1 1
 @keywords _TURF _FLOWERS
@@ -13,8 +14,8 @@
 @vertex
 void main() {
   v_World = ObjectToWorld(a_Position);
-  gl_Position = WorldToClip(v_World);
-  // Lines and decals lie at the same height and must win the depth test.
+  // Lines and decals lie at the same height and must win the depth test: nearby by the sink, from afar by the bias.
+  gl_Position = WorldToClip(v_World - vec3(0.0, _Sink, 0.0));
   gl_Position.z += _DepthBias * gl_Position.w;
 }
 

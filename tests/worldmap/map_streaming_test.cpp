@@ -68,7 +68,7 @@ TEST_F(MapTest, ACrossingReplacesOnlyTheColumnThatWasLeft) {
   Look(946, 920, 1590);
   EXPECT_TRUE(!west && middle && GameObject::Find("MapPiece_22_20"));
   EXPECT_EQ(Instances("Grove").size(), 9U);
-  EXPECT_EQ(AllocationsIn([] { TheMap().Update(); }), 0U);
+  EXPECT_EQ(AllocationsIn([] { Step(30); }), 0U);
 
   ASSERT_EQ(TheMap().GetRpgNpcData({980, 980}).size(), 1U);
   EXPECT_EQ(TheMap().GetRpgNpcData({980, 980})[0].m_pos, (Vector3{910, 0, 920}));

@@ -28,13 +28,18 @@ std::shared_ptr<Engine::Mesh> LoadFootprint() {
   return mesh;
 }
 
+/// An enumeration has one name in Lua, so each class gets a type of its own with the values of `FadingMesh::STATE`.
+template <class Fading>
+void DescribeFading(Engine::Type<Fading>& type) {
+  enum class Own { NORMAL, FADE_IN, FADE_OUT };
+  type.template Enum<Own>("STATE", {{"NORMAL", Own::NORMAL}, {"FADE_IN", Own::FADE_IN}, {"FADE_OUT", Own::FADE_OUT}})
+      .Method("CombineMeshes", &Fading::CombineMeshes);
+}
+
 }  // namespace
 
 void FadingMesh::Describe(Engine::Type<FadingMesh>& type) {
-  using enum STATE;
-  type.Enum<STATE>("STATE", {{"NORMAL", NORMAL}, {"FADE_IN", FADE_IN}, {"FADE_OUT", FADE_OUT}})
-      .Method("Fade", &FadingMesh::Fade)
-      .Method("SetColor", &FadingMesh::SetColor);
+  type.Method("Fade", &FadingMesh::Fade).Method("SetColor", &FadingMesh::SetColor);
 }
 
 void FadingMesh::Fade(bool fadeIn) {
@@ -67,9 +72,9 @@ void FadingMesh::Update() {
   if (fadingOut && over) AssetsUtil::RecycleInstanceID(GetGameObject().InstanceId());
 }
 
-void GridLines::Describe(Engine::Type<GridLines>& type) { type.Method("CombineMeshes", &GridLines::CombineMeshes); }
+void GridLines::Describe(Engine::Type<GridLines>& type) { DescribeFading(type); }
 
-void CityMesh::Describe(Engine::Type<CityMesh>& type) { type.Method("CombineMeshes", &CityMesh::CombineMeshes); }
+void CityMesh::Describe(Engine::Type<CityMesh>& type) { DescribeFading(type); }
 
 void CityMesh::CombineMeshes(const std::vector<float>& pos, int length) const {
   const auto footprint = LoadFootprint();

@@ -152,7 +152,8 @@ def helix(name, phase, quarters=7, radius=1.1, climb=0.4):
     def at(turn, lead=0.0):
         angle = phase + turn * np.pi / 2
         tangent = 0.5523 * np.array([np.cos(angle), 0.6 * climb / radius, -np.sin(angle)]) * radius
-        return (np.array([radius * np.sin(angle), 0.1 + climb * turn, radius * np.cos(angle)]) + lead * tangent).tolist()
+        joint = np.array([radius * np.sin(angle), 0.1 + climb * turn, radius * np.cos(angle)])
+        return (joint + lead * tangent).tolist()
 
     points = [at(0)] + [p for turn in range(quarters) for p in (at(turn, 1), at(turn + 1, -1), at(turn + 1))]
     return part(name, tween("BezierMulti", 1.3, points=points, targetObj=f"{name}/Tip"),

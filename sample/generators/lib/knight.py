@@ -95,8 +95,8 @@ STANCE = layered(GUARD, crouch(8), both(Thigh=(0, 8, 6), Foot=(0, 0, -6)))
 
 def _breeze(phase, lift, flutter):
     wave = 2 * np.pi * phase
-    return {"Cape": (lift + flutter * np.sin(wave), 0, 0), "CapeHem": (lift / 2 + 2 * flutter * np.sin(wave - 1.3), 0, 0),
-            "Plume": (flutter * np.sin(wave - 0.8), 0, 0)}
+    return {"Cape": (lift + flutter * np.sin(wave), 0, 0), "Plume": (flutter * np.sin(wave - 0.8), 0, 0),
+            "CapeHem": (lift / 2 + 2 * flutter * np.sin(wave - 1.3), 0, 0)}
 
 
 def _idle(phase):

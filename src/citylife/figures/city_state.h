@@ -7,8 +7,8 @@
 namespace CityLife {
 
 /// Seconds between manual steps while a figure rests, and while it walks.
-constexpr float kRestingPace = 0.1f;
-constexpr float kWalkingPace = 1;
+inline constexpr float kRestingPace = 0.1f;
+inline constexpr float kWalkingPace = 1;
 
 /// A state, or with `BHState` a state with sub-states, that only ever belongs to a `Top` machine.
 template <class Top, class Base = Client::Base::BState>
@@ -18,7 +18,7 @@ class CityState : public Base {
 };
 
 /// A top-level state, which sets the pace of the manual step and notes when that last came.
-template <class Top, class Base, float kPace>
+template <class Top, class Base, const float& kPace>
 class PacedState : public CityState<Top, Base> {
  public:
   void Enter() override {

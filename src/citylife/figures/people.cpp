@@ -31,8 +31,8 @@ float UsableSpeed(float speed) {
 }
 
 void DescribeEnumerations(Engine::Type<People>& type) {
-  using enum CitizenState;
-  using enum Load;
+  using enum People::ENMU_CITIZEN_STAT;
+  using enum People::ENMU_CARRY_RESOURCE_TYPE;
   type.Enum<CitizenState>("ENMU_CITIZEN_STAT", {{"IDLE", IDLE},
                                                 {"MOVE", MOVE},
                                                 {"FIGHT", FIGHT},

@@ -22,7 +22,10 @@ constexpr std::array kCalledFromLua = {"Vector2",        "Vector3",
                                        "Mathf",          "Log",
                                        "Rigidbody",      "AttributionSdk",
                                        "AnalyticsSdk",   "LogManager",
-                                       "LoadingVideo",   "AppConfig"};
+                                       "LoadingVideo",   "AppConfig",
+                                       "RenderImage",    "RenderImageMgr",
+                                       "DrawMask",       "CameraBrain",
+                                       "CameraBlend"};
 
 template <class... Signatures>
 QuilGenConfig::TypeList CallbackTypes() {

@@ -2,7 +2,6 @@
 #include <bson/bson.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <utility>
 
@@ -12,8 +11,18 @@
 namespace Framework {
 namespace {
 
-// The struct's tag, because a template argument would lose the alignment of `bson_t`.
-using Document = std::unique_ptr<_bson_t, decltype([](bson_t* document) { bson_destroy(document); })>;
+/// Not a `unique_ptr`, because a template argument would lose the alignment of `bson_t`.
+class Document {
+ public:
+  Document() = default;
+  Document(Document&& other) noexcept : m_document(std::exchange(other.m_document, nullptr)) {}
+  ~Document() { bson_destroy(m_document); }
+
+  bson_t* Get() const { return m_document; }
+
+ private:
+  bson_t* m_document = bson_new();
+};
 
 Document EncodeTable(lua_State* lua, int table, const std::optional<size_t>& length, int depth);
 
@@ -39,7 +48,7 @@ bool AppendTable(lua_State* lua, bson_t* document, const char* key, int table, i
   std::optional<size_t> length = SequenceLength(lua, table);
   if (length == 0U) length.reset();
   const Document child = EncodeTable(lua, table, length, depth + 1);
-  return length ? BSON_APPEND_ARRAY(document, key, child.get()) : BSON_APPEND_DOCUMENT(document, key, child.get());
+  return length ? BSON_APPEND_ARRAY(document, key, child.Get()) : BSON_APPEND_DOCUMENT(document, key, child.Get());
 }
 
 bool TryAppend(lua_State* lua, bson_t* document, const char* key, int value, int depth) {
@@ -68,9 +77,9 @@ std::string KeyText(lua_State* lua, int key) {
 /// With a `length` the table is written as an array of that many elements.
 Document EncodeTable(lua_State* lua, int table, const std::optional<size_t>& length, int depth) {
   EnterNesting(lua, depth);
-  Document document(bson_new());
+  Document document;
   const auto append = [&](const std::string& key, int value) {
-    if (!TryAppend(lua, document.get(), key.c_str(), value, depth)) {
+    if (!TryAppend(lua, document.Get(), key.c_str(), value, depth)) {
       luaL_error(lua, "cannot encode the %s at '%s'", luaL_typename(lua, value), key.c_str());
     }
   };
@@ -134,7 +143,7 @@ void PushDocument(lua_State* lua, const uint8_t* bytes, size_t size, bool isArra
 int Encode(lua_State* lua) {
   luaL_checktype(lua, 1, LUA_TTABLE);
   const Document document = EncodeTable(lua, 1, std::nullopt, 1);
-  PushBytes(lua, {reinterpret_cast<const char*>(bson_get_data(document.get())), document->len});
+  PushBytes(lua, {reinterpret_cast<const char*>(bson_get_data(document.Get())), document.Get()->len});
   return 1;
 }
 

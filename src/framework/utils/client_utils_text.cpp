@@ -63,7 +63,7 @@ int ClientUtils::SubStringGetByteCount(OptionalText byteArray, int index) {
 
 int ClientUtils::SubStringGetTotalIndex(std::string_view str) {
   int count = 0;
-  for (int offset = 0; const int length = SubStringGetByteCount(str, offset); offset += length) ++count;
+  for (int offset = 0; SubStringGetByteCount(str, offset) > 0; offset += SubStringGetByteCount(str, offset)) ++count;
   return count;
 }
 

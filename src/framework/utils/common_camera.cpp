@@ -11,7 +11,6 @@
 namespace Client {
 
 using Engine::Camera;
-using Engine::Vector2;
 using Engine::Vector3;
 
 std::shared_ptr<Engine::RenderTexture> Common::rt;

@@ -104,7 +104,8 @@ def keep(width, depth):
 
 def log(length):
     """Lies along z."""
-    return (post(0.26, length, BARK) + post(0.2, length + 0.04, CUT_WOOD).moved(y=-0.02)).moved(y=-length / 2).turned(90)
+    upright = post(0.26, length, BARK) + post(0.2, length + 0.04, CUT_WOOD).moved(y=-0.02)
+    return upright.moved(y=-length / 2).turned(90)
 
 
 def log_pile(length, rows=3):
@@ -133,7 +134,8 @@ def rock(size, seed):
 
 
 def crane(height):
-    jib = block(2.4, 0.18, 0.18, PLANK, -0.8, height) + box(1.5, 0.14, 0.14, PLANK).turned(z=-42).moved(-0.55, height - 0.5)
+    brace = box(1.5, 0.14, 0.14, PLANK).turned(z=-42).moved(-0.55, height - 0.5)
+    jib = block(2.4, 0.18, 0.18, PLANK, -0.8, height) + brace
     load = block(0.05, 1.0, 0.05, IRON, -1.8, height - 1) + block(0.6, 0.42, 0.5, STONE, -1.8, height - 1.4)
     return block(0.26, height + 0.3, 0.26, TIMBER) + jib + load
 
@@ -147,19 +149,22 @@ def quarry(width, depth):
 def site(width, depth):
     """A hall whose walls are half built, inside its scaffold."""
     w, d = width - 1.2, depth - 1.2
-    steps = [block(w / 4, height, 0.4, STONE, (i - 1.5) * w / 4, 0, d / 2) for i, height in enumerate((2.2, 2.2, 1.7, 1.2))]
+    steps = [block(w / 4, height, 0.4, STONE, (i - 1.5) * w / 4, 0, d / 2)
+             for i, height in enumerate((2.2, 2.2, 1.7, 1.2))]
     walls = join(steps + [block(0.4, 1.7, d, STONE, -w / 2), block(0.4, 0.8, d, STONE, w / 2),
                           block(w / 3, 0.7, 0.4, STONE, w / 3, 0, -d / 2).paired()]).shaded(0.75)
     rafter = box(d * 0.72, 0.15, 0.15, PLANK).turned(z=-36).moved(d * 0.29, 3.0).paired().turned(y=90)
     rafters = join(rafter.moved(x) for x in np.linspace(-w / 2, 0, 3)) + block(w / 2, 0.16, 0.16, PLANK, -w / 4, 3.5)
     return join([block(w + 0.6, 0.15, d + 0.6, PLANK), walls, timber_frame(w + 0.6, 2.5, d + 0.6, BARK), rafters,
-                 stone_pile().scaled(0.8).moved(0.4, 0.15), crane(3.6).turned(y=-25).moved(w / 2 + 0.3, 0, d / 2 + 0.3)])
+                 stone_pile().scaled(0.8).moved(0.4, 0.15),
+                 crane(3.6).turned(y=-25).moved(w / 2 + 0.3, 0, d / 2 + 0.3)])
 
 
 def well(_width, _depth):
     ring = lathe([(0.85, 0), (0.85, 0.7), (0.62, 0.7), (0.62, 0.4)], STONE, 10).shaded(0.75)
     frame = block(0.14, 2.1, 0.14, TIMBER, 0.74).paired() + log(1.5).scaled(0.5, 0.5, 1).turned(y=90).moved(y=1.5)
-    return ring + post(0.63, 0.55, WATER, 10) + frame + roof(0.7, 0.35, 1.3, RED_TILE, TIMBER, 2).turned(y=90).moved(y=2.1)
+    cover = roof(0.7, 0.35, 1.3, RED_TILE, TIMBER, 2).turned(y=90).moved(y=2.1)
+    return ring + post(0.63, 0.55, WATER, 10) + frame + cover
 
 
 def windmill(_width, _depth):
@@ -198,12 +203,14 @@ def fence(length):
 
 
 def straw_man():
-    return join([post(0.07, 1.2, TIMBER, 5), block(1.0, 0.12, 0.12, TIMBER, y=1.05), ball(0.22, PLASTER, 8).moved(y=1.5),
+    return join([post(0.07, 1.2, TIMBER, 5), block(1.0, 0.12, 0.12, TIMBER, y=1.05),
+                 ball(0.22, PLASTER, 8).moved(y=1.5),
                  lathe([(0.2, 0.55), (0.3, 0.9), (0.22, 1.3)], THATCH, 8), post(0.3, 0.1, RED_TILE).moved(y=0.8)])
 
 
 def straw_men(width, _depth):
-    return fence(width - 0.4).moved(z=0.4) + join(straw_man().moved(x, 0, -0.1) for x in np.arange(1, width, 2) - width / 2)
+    row = join(straw_man().moved(x, 0, -0.1) for x in np.arange(1, width, 2) - width / 2)
+    return row + fence(width - 0.4).moved(z=0.4)
 
 
 def tree(seed):

@@ -22,7 +22,8 @@ def _mask(paint):
 
 
 def _fill(draw, area, margin):
-    corners = [_texel(area.x - margin, area.y + area.depth + margin), _texel(area.x + area.width + margin, area.y - margin)]
+    corners = [_texel(area.x - margin, area.y + area.depth + margin),
+               _texel(area.x + area.width + margin, area.y - margin)]
     draw.rounded_rectangle(corners, TEXELS, fill=255)
 
 

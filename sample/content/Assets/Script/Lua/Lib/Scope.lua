@@ -43,7 +43,8 @@ function Scope:Spawn(path, parent)
   local guid, item = AssetsUtil.LoadGameObject(APPLICANT, path)
   assert(guid ~= 0, "cannot load " .. path)
   self:Hold(guid)
-  self:OnLeave(function() AssetsUtil.ChangeEmDestroy(guid, DESTROY_AT_ONCE) end) -- the next view must not find it parked
+  -- The next view must not find it parked, with this one's state.
+  self:OnLeave(function() AssetsUtil.ChangeEmDestroy(guid, DESTROY_AT_ONCE) end)
   local object = item:GetGameObject()
   if parent then object.transform:SetParent(parent, false) end
   return object

@@ -28,7 +28,9 @@ local JOBS = {
 }
 local FIREFIGHTERS = { Vector2(1, -1), Vector2(0, -3), Vector2(5, 1), Vector2(6, -1) }
 local SPARE_HANDS = { Vector2(-2, 3), Vector2(-2, -7), Vector2(5, 4) }
-local DRILL_PLACES = { Vector2(9, -8), Vector2(12, -8), Vector2(15, -8), Vector2(15, -11), Vector2(12, -11), Vector2(9, -11) }
+local DRILL_PLACES = {
+  Vector2(9, -8), Vector2(12, -8), Vector2(15, -8), Vector2(15, -11), Vector2(12, -11), Vector2(9, -11),
+}
 
 local City = { hint = "Tap a building to send a worker there" }
 
@@ -144,7 +146,8 @@ function City.Enter(scope)
   local finder = container.gameObject:AddComponent(typeof(Host.TownSearch))
   finder:SetFinderMap(Grid.CellMap(), Layout.size, container)
 
-  local plate = Widgets.Panel(Widgets.Screen(scope), { anchor = "Bottom", y = 10, width = 460, height = 40, dark = true })
+  local screen = Widgets.Screen(scope)
+  local plate = Widgets.Panel(screen, { anchor = "Bottom", y = 10, width = 460, height = 40, dark = true })
   local news = Widgets.Label(plate, { anchor = "Center", size = 18 })
   local function Tell(text) news.text = text end
 

@@ -55,7 +55,8 @@ function Start.Enter(scope)
   scope:Object("Gestures"):AddComponent(typeof(Host.GMGestures))
 
   local screen = Widgets.Screen(scope)
-  Widgets.Label(screen, { anchor = "TopRight", x = 48, y = 76, text = "Marchland", size = 64, bold = true, color = Widgets.GOLD })
+  Widgets.Label(screen, { anchor = "TopRight", x = 48, y = 76, text = "Marchland",
+    size = 64, bold = true, color = Widgets.GOLD })
   local plate = Widgets.Panel(screen, { anchor = "Bottom", y = 20, width = 760, height = 52, dark = true })
   local herald = Widgets.Label(plate, { anchor = "Center" })
   local function Proclaim(text)

@@ -1,4 +1,4 @@
--- Makes the town's figures. Each function returns the figure's state machine, which takes orders from the next frame on.
+-- Makes the town's figures. Each function returns the figure's machine, which takes orders once it has started.
 
 local Engine, Client = Host.Engine, Host.Client
 local People, Vector2 = Host.People, Engine.Vector2
@@ -29,7 +29,8 @@ function Figures:Citizen(look, from, to)
   local route = self.finder:ConverTilePathToWorldPath({ from, to }, false)
   machine.Owner.transform.localPosition = self.finder:ConvertTileToLocal(from.x, from.y, false)
   machine.Owner.WorldPaths = route
-  People.SetStateS(machine.Owner, People.ENMU_CITIZEN_STAT.IDLE, route[0], route[1], 0, People.ENMU_CARRY_RESOURCE_TYPE.NONE)
+  People.SetStateS(machine.Owner, People.ENMU_CITIZEN_STAT.IDLE, route[0], route[1], 0,
+    People.ENMU_CARRY_RESOURCE_TYPE.NONE)
   return machine
 end
 

@@ -78,7 +78,8 @@ def wheat(p):
 def timber(p):
     p.fill(p.box(36, 50, 44, 63, 1), "#7a4a22")
     for top, half, bottom in ((28, 19, 54), (15, 14, 40)):
-        p.fill(p.polygon([(40, top), (40 + half, bottom), (40 - half, bottom)]), p.gradient(top, bottom, "#58b04a", "#2a7a38"))
+        bough = p.polygon([(40, top), (40 + half, bottom), (40 - half, bottom)])
+        p.fill(bough, p.gradient(top, bottom, "#58b04a", "#2a7a38"))
 
 
 def stone(p):
@@ -163,17 +164,19 @@ def write_weather(out, drop):
 
 
 def write_city_lights(out, drop):
+    cooling = [[0, [1, 0.6, 0.2, 0.7]], [0.5, [1, 0.35, 0.1, 0.7]], [1, [0.7, 0.1, 0, 0]]]
     flames = particles(look("Additive", 3010, _MainTex=drop), emission={"rateOverTime": 22},
                        shape={"radius": 0.2, "angle": 12}, motion={"lifetime": [0.5, 0.9], "speed": [2, 3.2]},
                        look={"size": [0.8, 1.2], "sizeOverLifetime": [[0, 0.7], [0.2, 1], [1, 0.2]],
-                             "colorOverLifetime": [[0, [1, 0.6, 0.2, 0.7]], [0.5, [1, 0.35, 0.1, 0.7]], [1, [0.7, 0.1, 0, 0]]]})
+                             "colorOverLifetime": cooling})
     fire = out.template("brazier_fire", [flames])
 
     # It multiplies what is there, walls and roofs included. One pass can at most double that, so it is drawn twice.
     falloff = np.sqrt(effect_art.glow()[..., 3:])
     pool = out.picture("lamplight", image_of(np.dstack([falloff.repeat(3, axis=2), np.ones_like(falloff)])))
-    lamplight = out.json(f"{LAND}/Material/lamplight.mat", look("Additive", 3005, _MainTex=pool, _Color=[0.95, 0.5, 0.02, 1],
-                                                                _SrcBlend=DST_COLOR, _DstBlend=ONE, _ZTest=ALWAYS))
+    warm = look("Additive", 3005, _MainTex=pool, _Color=[0.95, 0.5, 0.02, 1], _SrcBlend=DST_COLOR, _DstBlend=ONE,
+                _ZTest=ALWAYS)
+    lamplight = out.json(f"{LAND}/Material/lamplight.mat", warm)
     for name, radius in (("capital", 11.5), ("town", 6.2)):
         mesh, _ = drawn(square(4.4 * radius), lamplight)
         renderer = {"type": "Engine.MeshRenderer", "sharedMaterials": [lamplight, lamplight]}

@@ -14,6 +14,7 @@ local RAINY, STORMY, SNOWY = Color(0.76, 0.8, 0.88, 1), Color(0.52, 0.56, 0.7, 1
 local FADE_SECONDS = 1.2
 local AMBIENT_SHARE, SUN_SHARE = 0.4, 0.8 -- the map's tint is the ambient light and three quarters of the sun's
 local SECONDS_UNTIL_CHANCE = 20
+local LIGHTS = "Assets/Arts/land/Prefabs/lights_%s.prefab"
 local NORTH = { x = 4308, z = 6455, dxf = 3600 }
 
 local Sky = {}
@@ -32,7 +33,9 @@ end
 local function TintNow() return Color.Lerp(fade.from, fade.to, fade.elapsed / FADE_SECONDS) end
 
 local function Overcast()
-  return weather.m_is_thunderstorm and STORMY or weather.m_is_rainning and RAINY or weather.m_is_snowing and SNOWY or DAY
+  if weather.m_is_thunderstorm then return STORMY end
+  if weather.m_is_rainning then return RAINY end
+  return weather.m_is_snowing and SNOWY or DAY
 end
 
 local function Show(state)
@@ -57,7 +60,7 @@ end
 
 function Sky.Enter(scope)
   for rank, city in ipairs(Map.cities) do
-    scope:Spawn(("Assets/Arts/land/Prefabs/lights_%s.prefab"):format(rank == 1 and "capital" or "town"), city.object.transform)
+    scope:Spawn(LIGHTS:format(rank == 1 and "capital" or "town"), city.object.transform)
   end
   scope:Spawn("Assets/GameRes/Weather/weather.prefab")
   light, weather = ClientUtils.lightingManager, ClientUtils.weatherMgr

@@ -93,25 +93,34 @@ void manifest_growth(benchmark::State& state) {
 }
 BENCHMARK(manifest_growth)->Iterations(15);
 
-/// Recycles instances from all over the live ones, and takes each back from the pool.
-double RecycleAmong(size_t live) {
-  constexpr size_t kRounds = 20'000;
-  constexpr size_t kStride = 7919;
+std::vector<int32_t> LoadCubes(size_t count) {
   const std::string path = "Cube.prefab";
-  std::vector<int32_t> ids;
+  std::vector<int32_t> ids(count);
   AssetsUtil::Handle item;
-  for (size_t i = 0; i < live; ++i) {
+  for (int32_t& id : ids) {
     AssetsUtil::LoadGameObject(0, path, &item);
-    ids.push_back(item->instanceID);
+    id = item->instanceID;
   }
+  return ids;
+}
+
+void RecycleAll(const std::vector<int32_t>& ids) {
+  for (const int32_t id : ids) {
+    if (!AssetsUtil::RecycleInstanceID(id)) throw Engine::Error("the instance is not live");
+  }
+}
+
+/// A batch of instances goes out of the pool and back, over and over, while `live` others stay in use.
+double RecycleAmong(size_t live) {
+  constexpr size_t kBatch = 500;
+  constexpr int kRounds = 40;
+  const std::vector<int32_t> others = LoadCubes(live);
+  RecycleAll(LoadCubes(kBatch));
   Testing::Step();
-  const double seconds = Bench::Seconds([&] {
-    for (size_t round = 0; round < kRounds; ++round) {
-      if (!AssetsUtil::RecycleInstanceID(ids[round * kStride % live])) throw Engine::Error("the instance is not live");
-      AssetsUtil::LoadGameObject(0, path, &item);
-    }
+  const double seconds = Bench::Seconds([] {
+    for (int round = 0; round < kRounds; ++round) RecycleAll(LoadCubes(kBatch));
   });
-  for (const int32_t id : ids) AssetsUtil::RecycleInstanceID(id);
+  RecycleAll(others);
   AssetsUtil::DestroyByJumpScene();
   Testing::Step(2);
   return seconds;

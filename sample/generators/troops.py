@@ -24,8 +24,8 @@ def white_picture(size, alpha_at):
 
 
 def shadow():
-    size = 30
-    return Picture(white_picture(size, lambda x, y: 0.34 * np.minimum(1, 2.4 * (0.92 - np.hypot(x, y)))), (size / 2,) * 2)
+    image = white_picture(30, lambda x, y: 0.34 * np.minimum(1, 2.4 * (0.92 - np.hypot(x, y))))
+    return Picture(image, (image.width / 2, image.height / 2))
 
 
 def puff():
@@ -33,8 +33,12 @@ def puff():
 
 
 def route():
-    """One arrowhead of a route, pointing along the line."""
-    return white_picture(48, lambda x, y: np.minimum(0.24 - abs(x + 0.5 * abs(y) - 0.2), 0.85 - abs(y)) * 14)
+    """One arrowhead of a route, pointing along a faint band."""
+    def alpha_at(x, y):
+        head = np.minimum(0.32 - abs(x + 0.5 * abs(y) - 0.2), 0.9 - abs(y)) * 14
+        return np.maximum(head, np.minimum(0.35, (0.5 - abs(y)) * 4))
+
+    return white_picture(48, alpha_at)
 
 
 def prop(build, repaint=None):
@@ -46,11 +50,12 @@ def prop(build, repaint=None):
 def main(out):
     atlas = FigureAtlas(f"{FOLDER}/Art/troops", PIXELS_PER_SOLDIER / SOLDIER_HEIGHT)
     atlas.add_figures({kind.figure: kind.variants() for kind in units.KINDS}, units.FRAME_COUNTS, PIXELS_PER_SOLDIER)
-    units.write(out, atlas, atlas.add("shadow", shadow()))
+    shadow_sprite = atlas.add("shadow", shadow())
+    units.write(out, atlas, shadow_sprite)
     effects.write(out, sprite_renderer(atlas.add("arrow", prop(soldiers.arrow))))
     standards = {name: atlas.add(name, prop(soldiers.standard, repaint))
                  for name, repaint in (("standard_blue", None), ("standard_red", soldiers.RED_LIVERY))}
-    formations.write(out, standards, atlas.add("tent", prop(soldiers.tent)))
+    formations.write(out, standards, atlas.add("tent", prop(soldiers.tent)), shadow_sprite)
     atlas.save(out)
     write_picture(out, effects.PUFF, puff())
     write_picture(out, effects.ROUTE, route())

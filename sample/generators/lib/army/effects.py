@@ -74,4 +74,4 @@ def write(out, arrow_renderer):
     dashes = {"type": "Material", "shader": "Engine/Transparent", "properties": {"_MainTex": ROUTE}}
     write_template(out, "troop_line", [POOLED, {
         "type": "Engine.LineRenderer", "sharedMaterial": dashes, "sortingOrder": -3, "useWorldSpace": True,
-        "startWidth": 0.6, "endWidth": 0.6, "alignment": "Ground", "textureMode": "Tile"}, {"type": "MarchLine"}])
+        "startWidth": 0.8, "endWidth": 0.8, "alignment": "Ground", "textureMode": "Tile"}, {"type": "MarchLine"}])

@@ -2,7 +2,7 @@
 
 import math
 
-from .templates import LOD_THRESHOLDS, POOLED, prefab, sprite_renderer, write_template
+from .templates import LOD_THRESHOLDS, POOLED, ground_shadow, prefab, sprite_renderer, write_template
 
 # A unit type's category is ((type - 1) mod 4) + 1; Views/Troops/Layout.lua names the same numbers.
 RAIDER, HUNTER, SHAMAN = 9, 11, 13
@@ -36,12 +36,12 @@ def _barbarians(out, troops):
                    [POOLED, troops, {"type": "Barbarian", "m_squareRows": [row["name"] for row in rows]}], rows)
 
 
-def _guardian(out):
+def _guardian(out, shadow):
     turns = [2 * math.pi * index / GUARDIAN_SLOTS for index in range(GUARDIAN_SLOTS)]
     slots = [_slot(f"Slot{index}", round(GUARDIAN_RADIUS * math.sin(turn), 2),
                    round(GUARDIAN_RADIUS * math.cos(turn), 2)) for index, turn in enumerate(turns)]
     beast = {"template": "Assets/Arts/Models/Prefabs/troll.prefab", "name": "troll",
-             "children": [_slot("HeroSlot", 0, 0)],
+             "children": [_slot("HeroSlot", 0, 0), ground_shadow(shadow)],
              "components": [{"type": "CellNoTex", "m_dummy": "BeastSlot", "m_bindObjPos": f"{BEAST}/Hips/Spine/Saddle",
                              "m_skillParticleDummy": BEAST, "m_skillParticleName": prefab("troop_spirit")}]}
     guardian = {"type": "Guardian", "m_lod_array": LOD_THRESHOLDS, "m_beHitEffect": prefab("troop_spirit"),
@@ -53,11 +53,11 @@ def _guardian(out):
     write_template(out, "guardian", [POOLED, guardian, slot_map], [*slots, _slot("BeastSlot", 0, 0, children=[beast])])
 
 
-def write(out, standards, tent):
+def write(out, standards, tent, shadow):
     troops = {"type": "Troops", "m_lod_array": LOD_THRESHOLDS}
     write_template(out, "formation", [POOLED, troops])
     _barbarians(out, troops)
-    _guardian(out)
+    _guardian(out, shadow)
     write_template(out, "troop_rebuild_queue", [{"type": "TroopsLodUpdateMgr"}])
     write_template(out, "barbarian_tent", [sprite_renderer(tent)], rotation=[45, 0, 0])
 

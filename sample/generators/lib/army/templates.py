@@ -21,3 +21,13 @@ def write_template(out, name, components, children=(), **fields):
 def sprite_renderer(sprite, **fields):
     return {"type": "Engine.SpriteRenderer", "sprite": sprite, "sharedMaterial": f"{MATERIALS}/troop_sprite.mat",
             **fields}
+
+
+def shadow_child(name, sprite, scale, *components, **fields):
+    renderer = sprite_renderer(sprite, sortingOrder=-2, color=[0, 0, 0, 1])
+    return {"name": name, "scale": scale, "components": [renderer, *components], **fields}
+
+
+def ground_shadow(sprite):
+    """For a model, which stands upright where a sprite leans toward the camera."""
+    return shadow_child("Shadow", sprite, [4, 4, 1], rotation=[90, 0, 0])

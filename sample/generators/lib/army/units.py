@@ -5,7 +5,8 @@ from typing import NamedTuple
 
 from . import soldiers
 from .effects import dust_trail
-from .templates import LOD_THRESHOLDS, MATERIALS, POOLED, prefab, sprite_renderer, write_template
+from .templates import (LOD_THRESHOLDS, MATERIALS, POOLED, ground_shadow, prefab, shadow_child, sprite_renderer,
+                        write_template)
 
 FRAME_COUNTS = {"idle": 4, "move": 6, "fight": 8, "run": 4}
 FRAME_SECONDS = {"idle": 0.3, "move": 0.1, "fight": 0.11, "run": 0.08}
@@ -54,11 +55,6 @@ def _cell(**fields):
             "m_fallDis": 1.6, "m_chase_rot_speed": 180, **fields}
 
 
-def _shadow(name, sprite, scale, *components, **fields):
-    renderer = sprite_renderer(sprite, sortingOrder=-2, color=[0, 0, 0, 1])
-    return {"name": name, "scale": scale, "components": [renderer, *components], **fields}
-
-
 def _write_soldier(out, name, kind, atlas, shadow):
     sheets = atlas.sheets(name, {**FRAME_SECONDS, "fight": kind.fight_seconds})
     material = f"{MATERIALS}/troop_sprite.mat"
@@ -67,10 +63,11 @@ def _write_soldier(out, name, kind, atlas, shadow):
                 "m_sprite_render": ".", "m_normal_mat": material, "m_fade_out_mat": material, "m_state": sheets,
                 **kind.animator}
     scale = [kind.shadow, kind.shadow * 0.6, 1]
-    children = [_shadow("Shadow", shadow, scale),
-                _shadow("FarShadow", shadow, scale, {"type": "CellShadowLod1"}, active=False)]
+    children = [shadow_child("Shadow", shadow, scale),
+                shadow_child("FarShadow", shadow, scale, {"type": "CellShadowLod1"}, active=False)]
     if kind.animator is ENGINE:
-        children += [{"name": "Dust", "active": False, "components": [dust_trail(3, [0.6, 0, 0.3])]}, {"name": "Parked"}]
+        children += [{"name": "Dust", "active": False, "components": [dust_trail(3, [0.6, 0, 0.3])]},
+                     {"name": "Parked"}]
     renderer = sprite_renderer(sheets[0]["m_direction"][0]["m_sprite_array"][0])
     write_template(out, name, [POOLED, renderer, animator, _cell(m_shadow_lod1="FarShadow", m_dieType=kind.death)],
                    children)
@@ -83,5 +80,5 @@ def write(out, atlas, shadow):
     animator = {"type": "AnimationBase3D", "m_modelEffect": ".", "m_attach_particle_path": prefab("troop_boulder"),
                 "m_die_particle": prefab("troop_crash")}
     write_template(out, "troop_ogre", [POOLED, animator, _cell(m_modelScaleRate=0.7)],
-                   [_shadow("Shadow", shadow, [4, 4, 1], rotation=[90, 0, 0])],
+                   [ground_shadow(shadow)],
                    template="Assets/Arts/Models/Prefabs/ogre.prefab")

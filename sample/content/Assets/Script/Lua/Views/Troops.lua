@@ -15,7 +15,8 @@ local TYPE = Host.Troops.ENMU_MATRIX_TYPE
 local FIELD = Vector3(3560, 0, 3555)
 local FIELD_CLEARING = 34
 local PARADE_GROUND = FIELD + Vector3(0, 0, -95)
-local NEAREST_DXF, CLOSE_DXF, WHOLE_FIELD_DXF, FAR_DXF = 450, 620, 1150, 4200
+local PARADE_CLEARING = 85
+local NEAREST_DXF, CLOSE_DXF, WHOLE_FIELD_DXF, PARADE_DXF, FAR_DXF = 450, 620, 1080, 2900, 3600
 local FLIGHT_MS = 700
 local CROWD_THRESHOLD = 20
 
@@ -31,9 +32,15 @@ local RALLY = {
   side = "blue", type = TYPE.RALLY, hero = "hero_blue", heroCount = 2,
   units = { infantry_blue = 1800, archer_blue = 1200, catapult_blue = 100 },
 }
-local HUNTING_PARTY = { side = "red", hero = "hero_red", units = { infantry_red = 600, archer_red = 600, catapult_red = 100 } }
+local HUNTING_PARTY = {
+  side = "red", hero = "hero_red",
+  units = { infantry_red = 600, archer_red = 600, catapult_red = 100 },
+}
 local ESCORT = { side = "blue", hero = "hero_blue", units = { cavalry_blue = 400, archer_blue = 600 } }
-local BARBARIANS = { template = "barbarians", type = TYPE.BARBARIAN, hero = "chieftain", units = { raider = 800, hunter = 300 } }
+local BARBARIANS = {
+  template = "barbarians", type = TYPE.BARBARIAN, hero = "chieftain",
+  units = { raider = 800, hunter = 300 },
+}
 local SHAMANS = { type = TYPE.SHAMAN_GUARDIAN, hero = "shaman", units = { shaman = 700 } }
 
 local CAMP = FIELD + Vector3(3, 0, 6.5)
@@ -41,17 +48,17 @@ local TENTS = { Vector3(6.8, 0, 1.8), Vector3(8.4, 0, -0.4), Vector3(6.6, 0, -2.
 local DUELS = {
   {
     place = FIELD,
-    attacker = { class = Army, design = KINGS_ARMY, reach = 4.2, march = 7 },
-    defender = { class = Army, design = REBELS, reach = 4.2, march = 7 },
+    attacker = { class = Army, design = KINGS_ARMY, reach = 4.4, march = 7 },
+    defender = { class = Army, design = REBELS, reach = 4.4, march = 7 },
   },
   {
     place = CAMP,
-    attacker = { class = Army, design = RALLY, reach = 5.2, march = 9 },
+    attacker = { class = Army, design = RALLY, reach = 5.9, march = 9 },
     defender = { class = Army, design = BARBARIANS, reach = 2.8, march = 0 },
   },
   {
-    place = FIELD + Vector3(6, 0, -6),
-    attacker = { class = Army, design = HUNTING_PARTY, reach = 2.9, march = 4 },
+    place = FIELD + Vector3(6, 0, -5.6),
+    attacker = { class = Army, design = HUNTING_PARTY, reach = 3.2, march = 4 },
     defender = { class = Warden, design = SHAMANS, reach = 2.6, march = 2.2 },
   },
 }
@@ -77,8 +84,9 @@ local function ToggleCrowd(button)
     Look(FIELD, WHOLE_FIELD_DXF)
   else
     crowd = Scope.New()
-    Crowd.Muster(crowd, PARADE_GROUND)
-    Look(PARADE_GROUND, FAR_DXF)
+    -- Mustered before the camera arrives, all of them would be built at the wrong level of detail first.
+    crowd:After(FLIGHT_MS / 1000, function() Crowd.Muster(crowd, PARADE_GROUND) end)
+    Look(PARADE_GROUND, PARADE_DXF)
   end
   button.title = crowd and "Dismiss" or "200 formations"
   Host.LevelDetailScalerManager.instance:SynSquresNumInScreen(crowd and Crowd.SIZE or #DUELS * 2, CROWD_THRESHOLD)
@@ -88,7 +96,7 @@ local function Populate(scope)
   for _, offset in ipairs(TENTS) do scope:Spawn(Layout.Prefab("barbarian_tent")).transform.position = CAMP + offset end
   for _, plan in ipairs(DUELS) do actors[#actors + 1] = Duel.Start(scope, plan) end
 
-  local escort = Army.New(scope, ESCORT, FIELD + Vector3(-9.5, 0, -6), FIELD + Vector3(-6, 0, -9))
+  local escort = Army.New(scope, ESCORT, FIELD + Vector3(-9.5, 0, -4.8), FIELD + Vector3(-6, 0, -7.5))
   actors[#actors + 1] = escort
   Map.camera:AddMapClickListner(scope:Guard(function(x, z) escort:MarchTo(Vector3(x, 0, z)) end))
   scope:OnLeave(DismissCrowd)
@@ -97,8 +105,11 @@ end
 function View.Enter(scope)
   actors = {}
   Layout.Install()
-  Map.Open(scope, { x = FIELD.x, z = FIELD.z, dxf = WHOLE_FIELD_DXF, minDxf = NEAREST_DXF }, function() Populate(scope) end)
+  local firstView = { x = FIELD.x, z = FIELD.z, dxf = WHOLE_FIELD_DXF, minDxf = NEAREST_DXF }
+  Map.Open(scope, firstView, function() Populate(scope) end)
+  -- Trees keep clear of whatever the map counts as a city.
   Map.manager:AddCity("Battlefield", FIELD.x, FIELD.z, FIELD_CLEARING)
+  Map.manager:AddCity("Parade ground", PARADE_GROUND.x, PARADE_GROUND.z, PARADE_CLEARING)
   scope:Object("TroopLine_root", Host.Engine.GameObject.Find("SceneObject").transform)
   scope:Spawn(Layout.Prefab("troop_rebuild_queue"))
 

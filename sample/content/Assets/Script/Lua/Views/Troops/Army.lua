@@ -7,7 +7,7 @@ local STATE = Troops.ENMU_SQUARE_STAT
 
 local SPEED = 2.2
 local LINE_LIFT = Engine.Vector3(0, 0.1, 0)
-local LINE_COLOURS = { blue = { 0.55, 0.85, 1 }, red = { 1, 0.45, 0.35 } }
+local LINE_COLOURS = { blue = { 0.15, 0.45, 1 }, red = { 0.95, 0.2, 0.15 } }
 local SKILL_RADIUS = 1.5
 
 local Army = {}

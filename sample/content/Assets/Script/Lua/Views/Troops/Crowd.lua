@@ -5,7 +5,7 @@ local Army = require("Views.Troops.Army")
 local Vector3 = Host.Engine.Vector3
 
 local COLUMNS, ROWS = 20, 10
-local COLUMN_GAP, ROW_GAP = 5.5, 12
+local COLUMN_GAP, ROW_GAP = 6, 13
 local MARCH = Vector3(0, 0, 20)
 
 local Crowd = { SIZE = COLUMNS * ROWS }

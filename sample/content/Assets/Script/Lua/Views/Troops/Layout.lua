@@ -21,9 +21,9 @@ local Layout = {
 -- A display row is `depth` deep, and near the camera it is shown as three ranks.
 local ROWS = {
   [CATEGORY.Hero] = { perRow = MOST_HEROES, width = 3, depth = 1.3 },
-  [CATEGORY.Infantry] = { perRow = 6, width = 2.9, depth = 1.55, scatter = 0.03 },
-  [CATEGORY.Cavalry] = { perRow = 4, width = 2.9, depth = 2.7, scatter = 0.06 },
-  [CATEGORY.Archery] = { perRow = 6, width = 2.9, depth = 1.55, scatter = 0.05 },
+  [CATEGORY.Infantry] = { perRow = 6, width = 3.6, depth = 1.8, scatter = 0.03 },
+  [CATEGORY.Cavalry] = { perRow = 4, width = 3.4, depth = 2.7, scatter = 0.06 },
+  [CATEGORY.Archery] = { perRow = 6, width = 3.6, depth = 1.8, scatter = 0.05 },
   [CATEGORY.Siege] = { perRow = 1, width = 2.9, depth = 1.5, scatter = 0 },
 }
 local HERO_PLACES = { [TYPE.COMMON] = "0,0", [TYPE.RALLY] = "-0.45,0;0.45,0" }

@@ -7,6 +7,7 @@ local STATE = Troops.ENMU_SQUARE_STAT
 
 local SPEED = 1.2
 local RADIUS = 2.2
+local LOAD_SECONDS = 0.3
 
 local Warden = {}
 Warden.__index = Warden
@@ -22,7 +23,11 @@ function Warden.New(scope, design, position, facing)
   Guardian.InitFormationS(guardian, Layout.Describe(design, 1), Engine.Color(1, 1, 1, 1))
   Guardian.SetCampS(guardian, Troops.ENUM_FORMATION_CAMP.Enemy)
   Guardian.SetRadiusS(guardian, RADIUS)
-  return setmetatable({ design = design, object = object, guardian = guardian, strength = 1 }, Warden)
+  local warden = setmetatable({ design = design, object = object, guardian = guardian, strength = 1 }, Warden)
+  warden.beast = object.transform:Find("BeastSlot/troll").gameObject:GetComponent(typeof(Engine.Animation))
+  -- Its units face north until an order reaches them.
+  scope:After(LOAD_SECONDS, function() warden:Order(STATE.IDLE, facing) end)
+  return warden
 end
 
 function Warden:Position()
@@ -50,8 +55,10 @@ function Warden:Fight(enemy, loss)
   Guardian.SetFormationInfoS(self.guardian, Layout.Describe(self.design, self.strength))
 end
 
+--- The order starts no clip; this one's events show the effect and end the skill.
 function Warden:UseSkill()
   Guardian.TriggerSkillS(self.guardian, "")
+  self.beast:Play("troll_skill")
 end
 
 function Warden:Fall()

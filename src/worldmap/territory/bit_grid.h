@@ -13,7 +13,6 @@ class BitGrid {
   using Word = uint64_t;
   static constexpr int kWordBits = 64;
 
-  BitGrid() = default;
   /// All bits clear. Neither size may be negative.
   BitGrid(int width, int height);
 
@@ -23,19 +22,17 @@ class BitGrid {
            (m_words[WordIndex(column, row)] & Bit(column)) != 0;
   }
 
-  /// The point must lie inside the grid.
-  void Set(int column, int row) { m_words[WordIndex(column, row)] |= Bit(column); }
-
   /// Sets the part of a rectangle, both ends included, that lies inside the grid.
   void Fill(int64_t firstColumn, int64_t firstRow, int64_t lastColumn, int64_t lastRow);
 
   /// Column c is bit c % 64 of word c / 64; the bits beyond the width are clear.
   std::span<const Word> Row(int row) const { return {m_words.data() + WordIndex(0, row), m_wordsPerRow}; }
 
- private:
+  /// Where a point inside the grid is kept.
   static Word Bit(int column) { return Word{1} << (column % kWordBits); }
   size_t WordIndex(int column, int row) const { return row * m_wordsPerRow + column / kWordBits; }
 
+ private:
   int m_width = 0;
   int m_height = 0;
   size_t m_wordsPerRow = 0;

@@ -79,7 +79,7 @@ void ManorMapItem::AddManorItem(const ManorItem& item) {
 }
 
 void ManorMapItem::CalculateManorLine() {
-  m_discard_map = BitGrid(m_width, m_height);
+  m_discard_map.clear();
   m_inner_territory_line_list.clear();
   if (const std::optional<Pos2> start = LowestPoint()) {
     m_outter_territory_line = Trace(*start, BorderKind::Outer);
@@ -102,9 +102,11 @@ void ManorMapItem::TraceHoles() {
   for (int row = 0; row + 1 < m_height; ++row) {
     const auto marked = m_map.Row(row);
     const auto above = m_map.Row(row + 1);
-    const auto walked = m_discard_map.Row(row);
     for (size_t i = 0; i < marked.size(); ++i) {
-      while (const BitGrid::Word starts = marked[i] & ~above[i] & ~walked[i]) {
+      const BitGrid::Word edge = marked[i] & ~above[i];
+      if (edge == 0) continue;
+      const BitGrid::Word& walked = m_discard_map[m_map.WordIndex(LowestColumn(i, edge), row)];
+      while (const BitGrid::Word starts = edge & ~walked) {
         m_inner_territory_line_list.push_back(Trace({LowestColumn(i, starts), row}, BorderKind::Hole));
       }
     }
@@ -116,14 +118,14 @@ void ManorMapItem::TraceHoles() {
 ManorMapItem::Border ManorMapItem::Trace(Pos2 start, BorderKind kind) {
   const Pos2 origin{m_x_min, m_y_min};
   Border border{origin + start};
-  m_discard_map.Set(start.x, start.y);
+  MarkWalked(start);
 
   int heading = kind == BorderKind::Outer ? kNorth : kEast;
   for (Pos2 point = start;;) {
     const std::optional<int> taken = NextHeading(point, heading);
     if (!taken) return border;
     const Pos2 next = point + kSteps[*taken];
-    m_discard_map.Set(next.x, next.y);
+    MarkWalked(next);
     if (next == start) break;
     if (*taken != heading) border.push_back(origin + point);
     heading = *taken;
@@ -133,6 +135,11 @@ ManorMapItem::Border ManorMapItem::Trace(Pos2 start, BorderKind kind) {
   if (kind == BorderKind::Hole) RestoreFirstCorner(border);
   Close(border);
   return border;
+}
+
+/// Only a point under an unmarked one could start another border, so no other needs remembering.
+void ManorMapItem::MarkWalked(Pos2 point) {
+  if (!m_map.Test(point.x, point.y + 1)) m_discard_map[m_map.WordIndex(point.x, point.y)] |= BitGrid::Bit(point.x);
 }
 
 /// Left, straight on, right or back: the first that leads to a marked point.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/utils/pos2.h"
@@ -44,6 +45,7 @@ class ManorMapItem : public Engine::Shared {
   std::optional<Framework::Pos2> LowestPoint() const;
   void TraceHoles();
   Border Trace(Framework::Pos2 start, BorderKind kind);
+  void MarkWalked(Framework::Pos2 point);
   std::optional<int> NextHeading(Framework::Pos2 point, int heading) const;
 
   int m_width;
@@ -51,7 +53,8 @@ class ManorMapItem : public Engine::Shared {
   int m_x_min;
   int m_y_min;
   BitGrid m_map;
-  BitGrid m_discard_map;  // The points that a walk has passed.
+  /// The points that a walk has passed, by the index of their word in `m_map`. Borders are few, so it is sparse.
+  std::unordered_map<size_t, BitGrid::Word> m_discard_map;
   Engine::Color m_line_color{0, 0, 1, 1};
   Border m_outter_territory_line;
   std::vector<Border> m_inner_territory_line_list;

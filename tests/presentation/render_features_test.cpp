@@ -199,6 +199,13 @@ TEST_F(RenderFeatures, ACharacterGetsItsOwnLightAndShadow) {
   EXPECT_TRUE(Shows(DrawFrame(), 40, 32, kBlack));
   light->SetEnabled(true);
   EXPECT_TRUE(Shows(DrawFrame(), 40, 32, kLit));
+
+  const auto rig = light->GetGameObject().AddComponent<VirtualCamera>();
+  rig->follow = hero->GetTransform();
+  Step();
+  EXPECT_TRUE(Near(own.GetMatrix("_ShadowView").MultiplyPoint(rig->GetTransform().Position()), Vector3{}))
+      << "the values are those of this frame, though a rig has moved the camera late in it";
+
   light->GetComponent<Camera>()->targetTexture = nullptr;
   EXPECT_THROW(light->AddToShadowRecievers(hero), Error);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/rigs/camera_brain.h"
 #include "engine/scene/behaviour.h"
 
 namespace Engine {
@@ -19,13 +20,16 @@ class CharacterLight : public Engine::Behaviour {
  public:
   static void Describe(Engine::Type<CharacterLight>& type);
 
+  /// After whatever moves its camera, so that the matrices are those with which the frame's depth is drawn.
+  static constexpr int kStepOrder = Engine::CameraBrain::kStepOrder + 1;
+
   /// Lights it at once. Throws when the camera has no target texture; the receiver is added all the same.
   void AddToShadowRecievers(Engine::Ref<Engine::GameObject> go);
   /// It stays lit until the next one is added.
   void RemoveFromShadowReceivers(Engine::Ref<Engine::GameObject> go);
 
   void Start() override { ResetMaterials(); }
-  void Update() override { PushValues(); }
+  void LateUpdate() override { PushValues(); }
   /// Forgets the receivers but not their materials, which are lit again when it is enabled.
   void OnDisable() override;
 

@@ -50,6 +50,23 @@ function Scope:Spawn(path, parent)
   return object
 end
 
+--- Plays a pooled effect, which returns by itself. Calls `placed`, if given, with it once it stands at `position`.
+function Scope:Effect(name, position, layer, placed)
+  AssetsUtil.LoadGameObjectAsync(APPLICANT, "Assets/Arts/Effect/Prefabs/" .. name .. ".prefab", function(item)
+    if not self.open then return AssetsUtil.Recycle(item.guid) end
+    local effect = item:GetGameObject()
+    effect.transform.position = position
+    Host.LuaHelper.SetLayerRecursively(effect, layer)
+    if placed then placed(effect) end
+  end)
+end
+
+--- Keeps a UI package loaded until the scope closes.
+function Scope:Package(name)
+  Host.UIPackageManager.Instance:AddPackage(name)
+  self:OnLeave(function() Host.UIPackageManager.Instance:UnloadAssets(name) end)
+end
+
 --- Destroys `object` when the scope closes.
 function Scope:Own(object)
   self:OnLeave(function() Engine.Object.Destroy(object) end)

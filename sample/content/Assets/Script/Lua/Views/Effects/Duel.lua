@@ -1,6 +1,5 @@
 -- The ogre runs its rounds, and the knight throws fire at it. Every effect comes from the pool and returns by itself.
 
-local AssetsUtil = Host.Tolvane.AssetsUtil
 local Engine = Host.Engine
 local LuaHelper = Host.LuaHelper
 local Vector3 = Engine.Vector3
@@ -20,17 +19,8 @@ local function TrackPoint(time)
   return TRACK_CENTRE + Vector3(math.sin(angle), 0, math.cos(angle)) * TRACK_RADIUS
 end
 
---- Calls `placed`, if given, with the effect once it stands at `position`.
 function Duel.Play(name, position, placed)
-  local path = "Assets/Arts/Effect/Prefabs/" .. name .. ".prefab"
-  local owner = scope
-  AssetsUtil.LoadGameObjectAsync(APPLICANT, path, function(item)
-    if not owner.open then return AssetsUtil.Recycle(item.guid) end
-    local effect = item:GetGameObject()
-    effect.transform.position = position
-    LuaHelper.SetLayerRecursively(effect, Duel.layer)
-    if placed then placed(effect) end
-  end)
+  scope:Effect(name, position, Duel.layer, placed)
 end
 
 local function CountHit()

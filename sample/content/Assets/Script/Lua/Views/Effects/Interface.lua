@@ -21,13 +21,8 @@ local Interface = {}
 
 local unit, health, bar, screen, canvas, counter
 
-local function UsePackage(scope, name)
-  Host.UIPackageManager.Instance:AddPackage(name)
-  scope:OnLeave(function() Host.UIPackageManager.Instance:UnloadAssets(name) end)
-end
-
 local function PinBar(scope)
-  UsePackage(scope, "Effects")
+  scope:Package("Effects")
   bar = Engine.Toolkit.Package.CreateObject("Effects", "Bar")
   Widgets.Screen(scope, "world"):AddChild(bar)
   local pins = Host.HUDManager.Instance(false)
@@ -121,7 +116,7 @@ function Interface.Enter(scope, transform)
   unit, health = transform, FULL_HEALTH
   screen = Widgets.Screen(scope)
   canvas = scope:Spawn("Assets/GameRes/UI/Prefabs/FlightCanvas.prefab")
-  UsePackage(scope, "EmitNumbers")
+  scope:Package("EmitNumbers")
   PinBar(scope)
   BuildCounter()
   Widgets.Buttons(screen, {

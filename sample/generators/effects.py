@@ -12,7 +12,7 @@ FOLDER = "Assets/Arts/Effect"
 FACING_CAMERA, ON_GROUND = [45, 0, 0], [90, 0, 0]
 EASE_OUT = [[0, 0, 3, 3], [1, 1, 0, 0]]
 EASE_IN = [[0, 0, 0, 0], [1, 1, 2, 2]]
-FIRE, EMBER, SOOT = "#ffb43c", "#ff5a1e", "#2a1c14"
+FIRE, EMBER, SOOT, DUST = "#ffb43c", "#ff5a1e", "#2a1c14", "#f0dcc0"
 HOLY, LIFE, STEEL = "#fff2a8", "#5cffa0", "#a8e0ff"
 
 # Material name -> (texture, shader).
@@ -147,6 +147,14 @@ def explosion():
         sparks(FIRE, 36, 8, 0.6), seconds=1.8, hide=[{"gameObject": "Flames", "duration": 0.6}])
 
 
+def quake():
+    """Where a club hits the ground."""
+    dust = particles("Dust", "stain", DUST, {"loop": False, "rateOverTime": 0, "burst": 14},
+                     {"lifetime": [0.4, 0.8], "speed": [2, 4], "velocity": [0, 1, 0], "drag": 3}, [1, 1.6], 0.3)
+    return effect(decal("Crack", "stain", 2.4, pulse(SOOT, 1)), dust, sparks(FIRE, 12, 6, 0.2),
+                  decal("Shock", "ring", 0.6, grow(4, 0.4), flash(DUST, 0.5)), seconds=1.1)
+
+
 def helix(name, phase, quarters=7, radius=1.1, climb=0.4):
     """A wisp that winds upward, in quarter circles."""
     def at(turn, lead=0.0):
@@ -198,7 +206,7 @@ def main(out):
                                          "properties": {"_MainTex": image}})
     write_json(out, f"{FOLDER}/Materials/quad.asset", {"type": "Mesh", "primitive": "Quad"})
     templates = {"mote": mote(), "fireball": effect(comet(), seconds=1), "explosion": explosion(),
-                 "blessing": blessing(), "slash": slash(), "combat_2008_2": shell()}
+                 "quake": quake(), "blessing": blessing(), "slash": slash(), "combat_2008_2": shell()}
     for name, template in templates.items():
         write_json(out, prefab(name), {"type": "Template", **template, "name": name})
 

@@ -1,0 +1,1 @@
+"""The gorge of the battle view."""

@@ -15,7 +15,8 @@ void TriggerContacts::Add(Collider& a, Collider& b) {
 
 void TriggerContacts::Report() {
   std::ranges::sort(m_current, {}, &Contact::Key);
-  m_current.erase(std::ranges::unique(m_current, {}, &Contact::Key).begin(), m_current.end());
+  const auto same = [](const Contact& a, const Contact& b) { return a.Key() == b.Key(); };
+  m_current.erase(std::unique(m_current.begin(), m_current.end(), same), m_current.end());
   const auto holds = [](const std::vector<Contact>& contacts, const Contact& contact) {
     return std::ranges::binary_search(contacts, contact.Key(), {}, &Contact::Key);
   };

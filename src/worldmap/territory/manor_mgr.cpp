@@ -1,7 +1,6 @@
 #include "worldmap/territory/manor_mgr.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/reflect/type.h"
 #include "worldmap/territory/manor_line_mgr.h"
@@ -28,8 +27,8 @@ void GroupByAlliance(const ManorItems& items, Groups& groups) {
 /// A walk has the territory on its right.
 LinePoints Reversed(const ManorMapItem::Border& border) {
   auto points = std::make_shared<std::vector<Engine::Vector2>>();
-  for (const auto& [x, y] : border | std::views::reverse)
-    points->push_back({static_cast<float>(x), static_cast<float>(y)});
+  for (const auto& [x, y] : border) points->push_back({static_cast<float>(x), static_cast<float>(y)});
+  std::ranges::reverse(*points);
   return points;
 }
 

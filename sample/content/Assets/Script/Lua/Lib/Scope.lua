@@ -44,8 +44,12 @@ function Scope:Spawn(path, parent)
   assert(guid ~= 0, "cannot load " .. path)
   self:Hold(guid)
   -- The next view must not find it parked, with this one's state.
-  self:OnLeave(function() AssetsUtil.ChangeEmDestroy(guid, DESTROY_AT_ONCE) end)
   local object = item:GetGameObject()
+  self:OnLeave(function()
+    if item.guid ~= guid then return end
+    AssetsUtil.ChangeEmDestroy(guid, DESTROY_AT_ONCE) -- the next view must not find it parked
+    if not object:IsNull() then object:SetActive(false) end -- nor may it run on until the frame ends
+  end)
   if parent then object.transform:SetParent(parent, false) end
   return object
 end

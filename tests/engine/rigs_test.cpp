@@ -3,6 +3,8 @@
 #include "engine/render/camera.h"
 #include "engine/rigs/camera_brain.h"
 #include "engine/rigs/character_camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "support/input_support.h"
 
 namespace Engine {
@@ -49,6 +51,13 @@ TEST(Rigs, TheCharacterCameraTrailsItsFigureAndTurnsOnlyWhileItMay) {
   EXPECT_NEAR(rig->GetTransform().Position().x, 6.32f, 0.01f);
   EXPECT_NEAR(rig->GetTransform().Forward().x, 0, 1e-4f) << "its heading holds";
 
+  const auto backdrop = Make<Canvas>()->GetGameObject().AddComponent<Image>();
+  Press({100, 100});
+  Drag({460, 100});
+  Lift({460, 100});
+  EXPECT_EQ(rig->yaw, 0) << "that drag began on the interface";
+
+  backdrop->color.a = 0;
   Press({100, 100});
   Drag({460, 100});
   EXPECT_NEAR(rig->GetTransform().EulerAngles().y, 90, 0.01f);

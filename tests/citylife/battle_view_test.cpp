@@ -130,8 +130,12 @@ TEST_F(BattleView, IsPlayedFromTheRoadToVictoryAndBackToTheMap) {
   EXPECT_EQ(Engine::Application::TargetFrameRate(), kCloseUpFrameRate);
   EXPECT_NE(Engine::Graphics::Pipeline(), mapPipeline);
 
+  const Vector2 stickNearItsMiddle{136, 124};
   const Vector2 stickPushedUp{136, 190};
-  Press(stickPushedUp);
+  Press(stickNearItsMiddle);
+  Step(15);
+  EXPECT_TRUE(Near(knight->Forward(), Vector3::Forward()));
+  Drag(stickPushedUp);
   ASSERT_TRUE(ComesToShow("Greymist Gorge"));
   ASSERT_TRUE(ComesToShow("A ward bars the broken bridge"));
   Step(60);
@@ -149,6 +153,12 @@ TEST_F(BattleView, IsPlayedFromTheRoadToVictoryAndBackToTheMap) {
   SetKey(KeyCode::Space, true);
   SetKey(KeyCode::F, true);
   ASSERT_TRUE(ComesToShow("Victory"));
+
+  const Vector3 heading = Part("Cameras/Main").GetTransform().Forward();
+  Press({200, 300});
+  Drag({920, 300});
+  Lift({920, 300});
+  EXPECT_LT(Dot(Part("Cameras/Main").GetTransform().Forward(), heading), 0) << "a drag looks around";
 
   TapButton("Return to the map");
   Step(30);

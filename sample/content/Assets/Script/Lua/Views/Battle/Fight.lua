@@ -149,8 +149,8 @@ function Fight.Begin(viewScope)
   scope, outcome, busy, chasing = viewScope, nil, false, false
   scope:OnLeave(function() scope = nil end)
   scope:Package("EmitNumbers")
-  knight = Fighter.New(scope, Knight.transform, { health = 1200, color = "green", width = 100, height = 2.2 })
-  ogre = Fighter.New(scope, Gorge.Find("Ogre"), { health = 2600, color = "red", width = 170, height = 3.5 })
+  knight = Fighter.New(scope, Knight.transform, { health = 1800, color = "green", width = 100, height = 2.2 })
+  ogre = Fighter.New(scope, Gorge.Find("Ogre"), { health = 2400, color = "red", width = 170, height = 3.5 })
   brute = Gorge.Find("Ogre/Graphics", Host.RPG.EntitySLGFight)
   ogreAnimator = brute:GetComponent(typeof(Engine.Animator))
 

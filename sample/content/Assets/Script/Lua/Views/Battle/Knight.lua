@@ -5,7 +5,7 @@ local Gorge = require "Views.Battle.Gorge"
 local Engine = Host.Engine
 local Input = Engine.Input
 
-local DEAD_ZONE = 0.2 -- a press that is held within it would keep the figure going
+local DEAD_ZONE = 0.2 -- a thumb that rests within it would still turn the figure, and keep it going
 local IN_SHADE, IN_LIGHT = Engine.Color(0.68, 0.66, 0.8, 1), Engine.Color(1, 1, 1, 1)
 
 local Knight = {}
@@ -51,9 +51,9 @@ end
 --- The controller reads the keys' axes by itself, but walks only while it is told of a press.
 function Knight.Tick()
   if not Knight.IsReady() or not control.enabled then return end
-  axes.value = Engine.Vector2(stick.x, stick.y)
-  local byKeys = Input.GetAxis("Movement X") ~= 0 or Input.GetAxis("Movement Y") ~= 0
-  SetPressed(byKeys or math.max(math.abs(stick.x), math.abs(stick.y)) >= DEAD_ZONE)
+  local byStick = math.max(math.abs(stick.x), math.abs(stick.y)) >= DEAD_ZONE
+  axes.value = byStick and Engine.Vector2(stick.x, stick.y) or Engine.Vector2(0, 0)
+  SetPressed(byStick or Input.GetAxis("Movement X") ~= 0 or Input.GetAxis("Movement Y") ~= 0)
 end
 
 return Knight

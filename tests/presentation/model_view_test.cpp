@@ -142,6 +142,13 @@ TEST_F(ModelViews, TheStandaloneFormOwnsItsSceneAndHasNoCamera) {
   RunLua("assert(not pcall(function() return scene.activeSelf end), 'the scene was pooled, not destroyed')");
 }
 
+TEST_F(ModelViews, AScriptMayPutOneTogetherItself) {
+  RunLua(R"(
+    local view, parent = Host.RenderImage(), Engine.GameObject("home").transform
+    view:InitRenderImage(Engine.Toolkit.Graph(), nil, parent, false)
+    assert(view.parentRoot.parent == parent and view.modelRoot.gameObject.layer == Host.RenderImage.MODEL_SHOW))");
+}
+
 TEST(BackgroundQuad, TakesTheTextureUnderTheView) {
   using Engine::Rect;
   const auto under = [](Engine::TextureRegion picture, Rect area) {

@@ -194,7 +194,9 @@ void PushOperator(lua_State* L, const Operation& operation) {
 
 int Construct(lua_State* L, const TypeInfo& type) {
   const Operation& constructors = type.Members().constructors;
-  if (constructors.overloads.empty() || (lua_gettop(L) == 1 && !BestOverload(L, 2, constructors))) {
+  // A class's own empty form comes before a constructor that would take nil for everything.
+  const bool by_default = lua_gettop(L) == 1 && (type.make_shared || !BestOverload(L, 2, constructors));
+  if (by_default || constructors.overloads.empty()) {
     return Translate(L, type.FullName(), [&] {
       if (lua_gettop(L) > 1) ThrowNoOverload(L, 2);
       return ConstructByDefault(L, type);

@@ -60,6 +60,17 @@ TEST_F(LoadingVideo, ALaterClipStopsTheEarlierButNotItself) {
   RunLua("assert(table.concat(ended) == 'b' and object.transform:Find('Video3'))");
 }
 
+TEST_F(LoadingVideo, OfClipsAskedForInOneFrameOnlyTheLastPlaysOn) {
+  Engine::Time::UseFixedStep(0.5);
+  for (const char* script : {"Play('b'); Play('b')", "Play('b'); Play('a'); Play('b')"}) {
+    RunLua("ended = {}; Play('a')");
+    Step(3);
+    RunLua(script);
+    Step(12);
+    EXPECT_EQ(LuaError("assert(table.concat(ended) == 'b', table.concat(ended))"), "") << script;
+  }
+}
+
 TEST_F(LoadingVideo, AClipThatCannotPlayNeverCallsBack) {
   const LogCapture log;
   RunLua("Play('unknown'); Play('cut')");

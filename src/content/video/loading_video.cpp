@@ -51,7 +51,9 @@ void VideoPlayerInfo::Play(std::shared_ptr<Engine::RenderTexture> target, Callba
   player->Play();
 }
 
-void VideoPlayerInfo::Stop() { player->Stop(); }
+void VideoPlayerInfo::Stop() {
+  if (player) player->Stop();
+}
 
 void VideoPlayerInfo::OnPrepared(Engine::VideoPlayer& prepared) {
   prepared.targetTexture = rt;
@@ -99,13 +101,16 @@ void LoadingVideo::Play(const std::string& name, Callback<void()> callback) {
   const std::shared_ptr<VideoPlayerInfo>* clip = playerInfoMap.Find(name);
   if (!clip) return Engine::Log::Error("video no preload, name = {}", name);
 
-  const std::weak_ptr<VideoPlayerInfo> last = *clip == curPlayerInfo ? nullptr : curPlayerInfo;
-  const auto take_over = [last](LoadingVideo& self) {
-    if (const auto playing = last.lock()) playing->Stop();
-    self.camera->GetGameObject().SetActive(false);
-  };
   curPlayerInfo = *clip;
-  curPlayerInfo->Play(rt, {this, take_over}, std::move(callback));
+  curPlayerInfo->Play(rt, {this, [name](LoadingVideo& self) { self.TakeOver(name); }}, std::move(callback));
+}
+
+void LoadingVideo::TakeOver(const std::string& prepared) {
+  // Several clips may be asked for before one is prepared, so more than the last may be running.
+  for (const auto& [name, clip] : playerInfoMap) {
+    if (name != prepared && clip != curPlayerInfo) clip->Stop();
+  }
+  camera->GetGameObject().SetActive(false);
 }
 
 void LoadingVideo::Dispose() {

@@ -64,6 +64,7 @@ class LoadingVideo : public Engine::Behaviour {
   void OnCreate() override;
   void OnDestroy() override { Dispose(); }
   void ShowFirstFrame(const std::string& name);
+  void TakeOver(const std::string& prepared);
 
   int64_t firstFrameId = kNoFirstFrame;
   Engine::Ref<Engine::RawImage> firstFrame;

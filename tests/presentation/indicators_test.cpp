@@ -63,6 +63,11 @@ TEST(SkillAreaTool, AShapeStillLoadingObeysStopAndDestroy) {
   Step(kLoadFrames);
   EXPECT_EQ(tool->GetTransform().ChildCount(), 0);
   EXPECT_EQ(AssetsUtil::LiveHandleCount(), 0);
+
+  tool->LuaCallStartDraw(1, 60, 5, 0, 0, nullptr, 0);
+  Engine::DestroyImmediate(tool);
+  Step(kLoadFrames);
+  EXPECT_EQ(AssetsUtil::LiveHandleCount(), 0);
 }
 
 TEST(DrawTool, FillsItsShapeWhereItStands) {
@@ -139,6 +144,16 @@ TEST_F(PaintedMask, RevealsAlongAStrokeUntilItIsReset) {
   EXPECT_TRUE(Shows(picture, 35, 70, kRed));
   RunLua("mask:ResetMask()");
   EXPECT_TRUE(Shows(DrawFrame(), 35, 30, kRed));
+}
+
+TEST_F(PaintedMask, DoesNotJoinStrokesAcrossAPauseInItsInput) {
+  Press({20, 30});
+  RunLua("mask:SetTriggerVisible(false)");
+  Drag({150, 30});
+  RunLua("mask:SetTriggerVisible(true)");
+  Step();
+  Drag({154, 30});
+  RunLua("assert(stamps == 2, stamps)");
 }
 
 TEST_F(PaintedMask, BoundsItsStampsAndSurvivesItsHandlers) {

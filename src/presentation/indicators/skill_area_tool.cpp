@@ -107,6 +107,13 @@ void SkillAreaTool::LuaCallStopDraw() {
   }
 }
 
+void SkillAreaTool::OnDestroy() {
+  // A shape that is still loading would arrive with nobody to place or hide it.
+  for (const Indicator& indicator : m_indicators) {
+    if (!indicator.object) AssetsUtil::Recycle(indicator.guid);
+  }
+}
+
 void SkillAreaTool::destroy() {
   for (const Indicator& indicator : std::exchange(m_indicators, {})) AssetsUtil::Recycle(indicator.guid);
 }

@@ -33,6 +33,7 @@ class SkillAreaTool : public Engine::Behaviour, public AreaSizes {
   };
 
   Indicator& IndicatorOf(DrawType shape) { return m_indicators.at(static_cast<size_t>(shape)); }
+  void OnDestroy() override;
   void Load(DrawType shape, Engine::Ref<Engine::Transform> parent);
   void Show(DrawType shape, Engine::GameObject& object) const;
   void SetColor(const Engine::Transform& shape) const;

@@ -54,6 +54,7 @@ void DrawMask::Describe(Engine::Type<DrawMask>& type) {
       .Method("SetTriggerVisible", &DrawMask::SetTriggerVisible)
       .Method("ResetMask", &DrawMask::ResetMask)
       .Method("Dispose", &DrawMask::Dispose)
+      .Static("Beizier", &Beizier)
       .Method("Beizier", [](DrawMask&, Vector2 start, Vector2 mid, Vector2 end, int segments) {
         return Beizier(start, mid, end, segments);
       });
@@ -95,6 +96,11 @@ void DrawMask::RegisterHandler(Handler on_start, Handler on_update, Handler on_e
   onStartHandler = std::move(on_start);
   onUpdateHandler = std::move(on_update);
   onEndHandler = std::move(on_end);
+}
+
+void DrawMask::SetTriggerVisible(bool on) {
+  bTrigger = on;
+  if (!on) startDraw = false;
 }
 
 void DrawMask::ResetMask() {

@@ -31,7 +31,7 @@ class DrawMask : public Engine::Behaviour {
   /// For the press, each stamped point, and the release.
   void RegisterHandler(Handler on_start, Handler on_update, Handler on_end);
   /// Switches the input on or off.
-  void SetTriggerVisible(bool on) { bTrigger = on; }
+  void SetTriggerVisible(bool on);
   /// Throws after `Dispose`.
   void ResetMask();
   /// Frees the texture; strokes are ignored from then on.

@@ -11,6 +11,7 @@
 #include "presentation/sprites/mask_sprite_old.h"
 #include "presentation/toolkit/lua_helper.h"
 #include "support/content_support.h"
+#include "support/game_support.h"
 #include "support/test_support.h"
 
 namespace Presentation {
@@ -47,6 +48,7 @@ TEST_F(Toolkit, FlightsEndAtTheirAim) {
       {"SetEffectBezierToPostion(effect, {1, 2, 3}, 4, 0.2)", "{1, 2, 3}"},
       {"TweenObjFromTo(effect, {9, 9, 9}, {7, 0, 0}, 0.2, function(done) done.transform:Translate({1, 0, 0}, 0) end)",
        "{8, 0, 0}"},
+      {"TweenObjFromTo(effect.transform, {9, 9, 9}, {6, 0, 0}, 0.2)", "{6, 0, 0}"},
   };
   for (const auto& [flight, aim] : flights) {
     RunLua(fmt::format("Helper.SetPositionXYZ(effect, 0, 0, 0); Helper.{}", flight));
@@ -65,6 +67,7 @@ TEST_F(Toolkit, AFlightKeepsItsClockAndEndsWithItsEffect) {
             E.Object.Destroy(target))");
   StepSeconds(1);
   RunLua("assert(Helper.GetPositionXYZ(target) == 0 and Helper.GetPositionXYZ('nothing') == 0)");
+  RunLua("Helper.DisableObjctPoolAutoDespawn(E.Mesh())");
 }
 
 TEST_F(Toolkit, ChangesWholeTrees) {
@@ -91,8 +94,7 @@ TEST_F(Toolkit, ChangesWholeTrees) {
   EXPECT_THAT(log.Errors(), ElementsAre("ExchangeModelMesh fail because bone not exist, name: Pelvis"));
 }
 
-TEST_F(Toolkit, ReachesCamerasAndTheLog) {
-  const LogCapture log;
+TEST_F(Toolkit, ReachesCameras) {
   RunLua(R"(
     effect.tag = "MainCamera"
     local camera, rig = effect:AddComponent(typeof(E.Camera)), target:AddComponent(typeof(E.VirtualCamera))
@@ -100,11 +102,18 @@ TEST_F(Toolkit, ReachesCamerasAndTheLog) {
     local corner = Helper.WorldToViewPoint(camera:ViewportToWorldPoint({0, 0, 5}))
     assert(E.Vector2.Distance(corner, {0, E.Toolkit.Stage.root.height}) < 0.01)
     Helper.SetCameraParam(target.transform, 20, 1)
-    assert(rig.lens.fieldOfView == 20 and not pcall(Helper.SetFreeLookTarget, target.transform))
-    Helper.LogForLua(-1, "told"); Helper.LogForLua(3, "warned"); Helper.LogForLua(5, 12))");
-  ASSERT_EQ(log.entries.size(), 3);
+    assert(rig.lens.fieldOfView == 20 and not pcall(Helper.SetFreeLookTarget, target.transform)))");
+}
+
+TEST(ToolkitLog, TakesAnyValueAtItsLevel) {
+  StartGame();
+  const LogCapture log;
+  Game().DoString(R"(
+    local Log = Host.LuaHelper.LogForLua
+    Log(-1, "told"); Log(3, nil); Log(4, 12); Log(5, Host.Engine.Vector2(1, 2)))");
+  ASSERT_EQ(log.entries.size(), 4);
   EXPECT_EQ(log.entries[1].type, Engine::LogType::Warning);
-  EXPECT_THAT(log.Errors(), ElementsAre("12"));
+  EXPECT_THAT(log.Errors(), ElementsAre("12", "(1.00, 2.00)"));
 }
 
 TEST(FlipBook, CyclesPausesAndStops) {
@@ -169,7 +178,7 @@ TEST(SpriteUI, OrdersAndMasksItsTree) {
     local renderer = roof:GetComponent(typeof(E.SpriteRenderer))
     assert(renderer.sortingOrder == 12 and roof.gameObject.layer == 5 and renderer.maskInteraction == 2)
     roof.parent.name = "other"
-    assert(not pcall(ui.SetOrderLayer, ui, 1)))");
+    assert(not pcall(ui.SetOrderLayer, ui, 1) and not pcall(ui.SetScale, ui, 2)))");
 }
 
 }  // namespace

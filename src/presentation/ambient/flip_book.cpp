@@ -16,7 +16,7 @@ constexpr float kLongestFirstDelay = 0.016f;  // Spreads the copies of one frame
 
 void FlipBook::Describe(Engine::Type<FlipBook>& type) {
   type.Field("m_cur_sprite", &FlipBook::m_cur_sprite, kVisibleToLua)
-      .Field("m_cur_frame", &FlipBook::m_cur_frame)
+      .Field("m_cur_frame", &FlipBook::m_cur_frame, kVisibleToLua)
       .Field("m_update_rate", &FlipBook::m_update_rate, kVisibleToLua)
       .Field("m_autoPlay", &FlipBook::m_autoPlay, kVisibleToLua)
       .Field("m_isNeat", &FlipBook::m_isNeat, kVisibleToLua);

@@ -38,7 +38,10 @@ void SpriteUI::SetLayer(std::string_view layer) {
   for (const Transform& child : sprite.Children()) child.GetGameObject().SetLayer(number);
 }
 
-void SpriteUI::SetScale(float scale) { GetTransform().SetLocalScale({scale, scale, 1}); }
+void SpriteUI::SetScale(float scale) {
+  SpriteChild();  // Like the other operations, it is only for a whole tree.
+  GetTransform().SetLocalScale({scale, scale, 1});
+}
 
 void SpriteUI::SetOrderLayer(int layer) {
   const Transform& sprite = SpriteChild();

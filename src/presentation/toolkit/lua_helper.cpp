@@ -1,11 +1,12 @@
 #include "presentation/toolkit/lua_helper.h"
 
-#include "engine/base/text.h"
+#include "engine/lua/lua_env.h"
 #include "engine/lua/lua_value.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/nav_mesh.h"
 #include "engine/physics/physics.h"
 #include "engine/reflect/type.h"
+#include "framework/host/globals.h"
 #include "framework/log/log_manager.h"
 #include "presentation/host_events/host_events.h"
 
@@ -25,35 +26,18 @@ constexpr float kNavMeshReach = 1;
 
 Numbers Split(Vector3 v) { return {v.x, v.y, v.z}; }
 
-/// Scripts pass anything here; what is not a live object or transform counts as missing.
-Ref<Engine::Transform> TransformIn(const LuaValue& value) {
-  try {
-    return TransformOf(value.As<Ref<Engine::Object>>());
-  } catch (const Engine::Error&) {
-    return nullptr;
-  }
-}
-
-std::string TextOf(const Engine::Reader& value) {
-  switch (value.Kind()) {
-    case Engine::ValueKind::Text:
-      return std::string(value.Text());
-    case Engine::ValueKind::Boolean:
-      return Engine::ToText(value.Boolean());
-    case Engine::ValueKind::Integer:
-      return Engine::ToText(value.Integer());
-    case Engine::ValueKind::Number:
-      return Engine::ToText(value.Number());
-    default:
-      return value.Found();
-  }
+/// As the script itself would print it; only a text, while the Lua host is starting or ending.
+std::string TextOf(const LuaValue& value) {
+  const auto lua = Framework::Globals::GetLuaEnv();
+  if (!lua || value.Kind() == Engine::ValueKind::Text) return value.As<std::string>();
+  return lua->Global().Get<Engine::LuaFunction>("tostring").Call<std::string>(value);
 }
 
 void LogForLua(int logLevel, const LuaValue& message) {
   const LogType type = logLevel == kWarningLevel  ? LogType::Warning
                        : logLevel < kWarningLevel ? LogType::Log
                                                   : LogType::Error;
-  message.Read([type](const Engine::Reader& value) { Engine::Log::Write(type, TextOf(value)); });
+  Engine::Log::Write(type, TextOf(message));
 }
 
 bool Raycast(const Engine::Ray& ray, RaycastHit* hitInfo) {
@@ -80,6 +64,14 @@ void SetForwardXYZ(const LuaValue& obj, float x, float y, float z) {
 Ref<Engine::Transform> TransformOf(Ref<Engine::Object> object) {
   if (const auto game_object = object.As<Engine::GameObject>()) return game_object->GetTransform();
   return object.As<Engine::Transform>();
+}
+
+Ref<Engine::Transform> TransformIn(const LuaValue& value) {
+  try {
+    return TransformOf(value.As<Ref<Engine::Object>>());
+  } catch (const Engine::Error&) {
+    return nullptr;
+  }
 }
 
 void LuaHelper::Describe(Engine::Type<LuaHelper>& type) {

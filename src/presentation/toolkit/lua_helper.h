@@ -6,8 +6,9 @@
 #include "engine/scene/object.h"
 
 namespace Engine {
+class LuaValue;
 class Transform;
-}
+}  // namespace Engine
 
 namespace Presentation {
 
@@ -31,5 +32,7 @@ class LuaHelper {
 
 /// Of a scene object or a transform; false for anything else.
 Engine::Ref<Engine::Transform> TransformOf(Engine::Ref<Engine::Object> object);
+/// The same for an argument that may be anything at all.
+Engine::Ref<Engine::Transform> TransformIn(const Engine::LuaValue& value);
 
 }  // namespace Presentation

@@ -1,6 +1,7 @@
 // `LuaHelper`: effects that fly to a target, their return to the pool, and plain tweens.
 #include "content/resources/assets_util.h"
 #include "content/resources/object_pool_item.h"
+#include "engine/lua/lua_value.h"
 #include "engine/reflect/type.h"
 #include "engine/tween/tween.h"
 #include "presentation/ambient/particle_helpers.h"
@@ -80,8 +81,8 @@ void SetEffectBezierToPostion(GameObject& go, Vector3 targetPostion, float offse
   FlyAlong(&LuaHelper::Bezier, go, targetPostion, offsetY, duration).SetEase(Ease::Linear);
 }
 
-void DisableObjctPoolAutoDespawn(Ref<Engine::Object> obj) {
-  const Ref<Transform> transform = TransformOf(obj);
+void DisableObjctPoolAutoDespawn(const Engine::LuaValue& obj) {
+  const Ref<Transform> transform = TransformIn(obj);
   if (!transform) return;
   if (const auto despawn = transform->GetComponent<ObjctPoolAutoDespawn>()) return despawn->Disable();
   Tolvane::AssetsUtil::RecycleInstanceID(transform->GetGameObject().InstanceId());
@@ -102,13 +103,13 @@ std::shared_ptr<Tween> TweenText(std::string endValue, float duration, Callback<
   return tween;
 }
 
-void TweenObjFromTo(GameObject& obj, Vector3 from, Vector3 to, float duration) {
-  Tween::Move(obj.GetTransform(), from, to, duration);
+void TweenObjFromTo(Engine::Object& obj, Vector3 from, Vector3 to, float duration) {
+  Tween::Move(*TransformOf(obj), from, to, duration);
 }
 
-void TweenObjFromToThen(GameObject& obj, Vector3 from, Vector3 to, float duration,
-                        const Callback<void(GameObject&)>& complete) {
-  Tween::Move(obj.GetTransform(), from, to, duration)->SetEase(Ease::InOutSine).OnComplete({&obj, complete});
+void TweenObjFromToThen(Engine::Object& obj, Vector3 from, Vector3 to, float duration,
+                        const Callback<void(Engine::Object&)>& complete) {
+  Tween::Move(*TransformOf(obj), from, to, duration)->SetEase(Ease::InOutSine).OnComplete({&obj, complete});
 }
 
 }  // namespace

@@ -88,12 +88,14 @@ TEST(EffectTween, JitterNeverAddsUpOverReplays) {
 
 TEST(EffectTween, FinishCallbacksRunByNameAndOneShotsOnlyOnce) {
   GameObject& root = Make(R"({"type": "Yelk.TweenTransform", "duration": 0.1, "onFinished": [
-      ["Each", "SetActive", [false]], ["Once", "SetActive", [false], true]]})",
-                          R"({"name": "Each"}, {"name": "Once"})");
+      ["Each", "SetActive", [false]], ["Once", "SetActive", [false], true], ["Other", "Pause"]]})",
+                          R"({"name": "Each"}, {"name": "Once"},
+                             {"name": "Other", "components": [{"type": "Yelk.TweenReset"}]})");
   GameObject& each = Child(root, "Each").GetGameObject();
   GameObject& once = Child(root, "Once").GetGameObject();
   StepSeconds(0.15);
   EXPECT_FALSE(each.ActiveSelf() || once.ActiveSelf());
+  EXPECT_TRUE(Child(root, "Other").GetComponent<TweenReset>()->isPause);
 
   each.SetActive(true);
   once.SetActive(true);
@@ -190,6 +192,10 @@ TEST(EffectTween, FlipBookStepsAtItsOwnRateAndHoldsOnUselessSettings) {
       EXPECT_EQ(book.material().GetVector("_MainTex_ST"), expected) << settings << " at " << frame;
     }
   }
+  const auto gridless =
+      Make(Drawn() + R"({"type": "Yelk.TweenSprite", "cols": 0, "totalFrames": 8})").GetComponent<TweenSprite>();
+  Step(15);
+  EXPECT_EQ(gridless->material().GetTextureScale("_MainTex"), Engine::Vector2::One());
 }
 
 TEST(EffectTween, AtlasStartsOnTheSecondSpriteAndStopsOnTheLast) {

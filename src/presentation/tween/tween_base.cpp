@@ -173,6 +173,8 @@ void TweenBase::Describe(Engine::Type<TweenBase>& type) {
       .Field("delay", &TweenBase::delay)
       .Field("ignoreTimeScale", &TweenBase::ignoreTimeScale)
       .Field("onFinished", &TweenBase::onFinished)
+      .Method("Pause", &TweenBase::Pause)
+      .Method("Stop", &TweenBase::Stop)
       .Enum<PlayTypes>("PlayTypes", {{"Hold", Hold}, {"Once", Once}, {"Loop", Loop}, {"PingPong", PingPong}})
       .Nested<FinishCallback>("FinishCallback");
 }

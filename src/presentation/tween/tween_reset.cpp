@@ -187,6 +187,10 @@ void TweenReset::Describe(Engine::Type<TweenReset>& type) {
       .Field("rangePos", &TweenReset::rangePos)
       .Field("rangeRot", &TweenReset::rangeRot)
       .Field("offsetTime", &TweenReset::offsetTime)
+      .Method("Play", &TweenReset::Play)
+      .Method("Stop", &TweenReset::Stop)
+      .Method("Pause", &TweenReset::Pause)
+      .Method("Resume", &TweenReset::Resume)
       .Enum<ENDACTION>("ENDACTION", {{"DESTORY", ENDACTION::DESTORY}, {"HIDE", ENDACTION::HIDE}})
       .Enum<OperationType>("OperationType", {{"Hide", OperationType::Hide},
                                              {"Show", OperationType::Show},

@@ -250,6 +250,21 @@ TEST_F(Ambience, AMaskedSpriteSwapsItsMaterialKeepsItsMaskAndHoldsOneHandle) {
   EXPECT_EQ(AssetsUtil::LiveHandleCount(), 0);
 }
 
+TEST_F(Ambience, AMaskedSpriteShowsTheLatestMaskAndMaterial) {
+  const auto house = With(R"({"type": "Engine.SpriteRenderer"}, {"type": "MaskSprite"})");
+  const auto renderer = house->GetComponent<Engine::SpriteRenderer>();
+  const auto mask = house->GetComponent<Presentation::MaskSprite>();
+  Step();
+  const auto texture = std::make_shared<Engine::Texture2D>(4, 4);
+  mask->SetMask(Engine::Sprite::Create(texture, {0, 0, 4, 4}));
+  EXPECT_EQ(renderer->PropertyBlock().GetTexture("_Mask"), texture);
+
+  mask->UpdatedMaterial("city_building_night", [] { ADD_FAILURE() << "a later load has replaced it"; });
+  mask->UpdatedMaterial("map_building", nullptr);
+  Settle();
+  EXPECT_EQ(renderer->SharedMaterial()->Name(), "map_building");
+}
+
 TEST_F(Ambience, AMaskedSpriteFadesWithItsCanvasGroupFromItsFirstFrameOn) {
   const auto house = With(R"({"type": "Engine.SpriteRenderer", "color": [1, 1, 1, 0.8]}, {"type": "MaskSprite"})");
   const auto group = Make<Engine::CanvasGroup>();

@@ -23,6 +23,11 @@ void MaskedSpriteBase::OnCanvasGroupChanged() {
   if (m_canvas_group) GetRenderer().color.a = m_canvas_group->Alpha() * m_org_sprite_alpha;
 }
 
+void MaskedSpriteBase::SetMask(std::shared_ptr<Engine::Sprite> mask) {
+  m_mask_sprite = std::move(mask);
+  if (m_has_inited) UpdateMaskTex();
+}
+
 void MaskedSpriteBase::SetColor(std::string_view property_name, Engine::Color color) {
   GetRenderer().PropertyBlock().SetColor(property_name, color);
 }

@@ -22,6 +22,8 @@ class MaskedSpriteBase : public Engine::Behaviour, public Engine::ICanvasGroupLi
   void Start() override;
   void OnCanvasGroupChanged() override;
 
+  /// Unlike a plain write of `m_mask_sprite`, it also takes effect after the first frame.
+  void SetMask(std::shared_ptr<Engine::Sprite> mask);
   /// In the property block.
   void SetColor(std::string_view property_name, Engine::Color color);
 

@@ -18,8 +18,7 @@ void TownAdorning::Describe(Engine::Type<TownAdorning>& type) {
 void TownAdorning::SetIndex(int index) const {
   if (index < 0 || index >= kLooks) return;
   if (const auto renderer = GetComponent<Engine::SpriteRenderer>()) renderer->sprite = Engine::At(m_sprite, index);
-  if (const auto mask = GetComponent<Presentation::MaskSprite>())
-    mask->m_mask_sprite = Engine::At(m_sprite_mask, index);
+  if (const auto mask = GetComponent<Presentation::MaskSprite>()) mask->SetMask(Engine::At(m_sprite_mask, index));
 }
 
 void TownBuilding::Describe(Engine::Type<TownBuilding>& type) {

@@ -69,6 +69,7 @@ void HUDManager::Release() {
 
 void HUDManager::Update() {
   for (size_t i = huds.size(); i-- > 0;) {
+    if (i >= huds.size()) continue;  // A listener of the log may have removed pins.
     HUD& hud = *huds[i];
     if (hud.Manual) continue;
     if (const auto* following = dynamic_cast<NormalHUD*>(&hud); following && !following->HasHost()) {

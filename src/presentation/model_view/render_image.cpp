@@ -10,6 +10,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/toolkit/pictures.h"
+#include "framework/extensions/object_common.h"
 #include "presentation/model_view/background_quad.h"
 
 namespace Presentation {
@@ -30,8 +31,7 @@ constexpr const char* kBackgroundMaterial = "Assets/GameRes/RenderTexture/FullSc
 constexpr const char* kSecondTexture = "_Tex2";
 
 void MoveToViewLayer(const Transform& node) {
-  node.GetGameObject().SetLayer(RenderImage::MODEL_SHOW);
-  for (const Transform& child : node.Children()) MoveToViewLayer(child);
+  Framework::ObjectCommon::SetObjAllChildLayer(node.GetGameObject(), RenderImage::MODEL_SHOW);
 }
 
 Ref<Transform> MakeNode(std::string name, Ref<Transform> parent) {

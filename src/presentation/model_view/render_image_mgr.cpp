@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "content/resources/assets_util.h"
-#include "engine/base/lasting.h"
 #include "engine/lua/lua_value.h"
 #include "engine/reflect/type.h"
 #include "engine/render/camera.h"
 #include "engine/toolkit/pictures.h"
 #include "engine/toolkit/stage.h"
+#include "framework/singleton/shared_instance.h"
 
 namespace Presentation {
 namespace {
@@ -20,10 +20,6 @@ using Tolvane::AssetsUtil;
 
 constexpr int kApplicant = 0;
 constexpr const char* kMainCameraTag = "MainCamera";
-
-struct TheManager {
-  std::shared_ptr<RenderImageMgr> instance = std::make_shared<RenderImageMgr>();
-};
 
 template <class T>
 Engine::Ref<T> ComponentTagged(std::string_view tag) {
@@ -69,7 +65,7 @@ void RenderImageMgr::Describe(Engine::Type<RenderImageMgr>& type) {
       .Method("SetRenderSettings", &RenderImageMgr::SetRenderSettings);
 }
 
-RenderImageMgr& RenderImageMgr::Instance() { return *Engine::Lasting<TheManager>().instance; }
+RenderImageMgr& RenderImageMgr::Instance() { return *Framework::SharedInstance<RenderImageMgr>(); }
 
 void RenderImageMgr::InitRenderImage() {
   if (std::exchange(isInit, true)) return;

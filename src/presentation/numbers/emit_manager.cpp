@@ -1,10 +1,10 @@
 #include "presentation/numbers/emit_manager.h"
 
-#include "engine/base/lasting.h"
 #include "engine/base/random.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/timers.h"
 #include "engine/toolkit/stage.h"
+#include "framework/singleton/shared_instance.h"
 #include "presentation/numbers/emit_component.h"
 
 namespace Presentation {
@@ -14,10 +14,6 @@ using Engine::Toolkit::Container;
 using Owner = Engine::Ref<Engine::Transform>;
 
 constexpr int kHostLayerIndex = 1;
-
-struct TheEmitter {
-  std::shared_ptr<EmitManager> instance = std::make_shared<EmitManager>();
-};
 
 }  // namespace
 
@@ -36,7 +32,7 @@ void EmitManager::Describe(Engine::Type<EmitManager>& type) {
       .Method("ReturnComponent", &EmitManager::ReturnComponent);
 }
 
-EmitManager& EmitManager::inst() { return *Engine::Lasting<TheEmitter>().instance; }
+EmitManager& EmitManager::inst() { return *Framework::SharedInstance<EmitManager>(); }
 
 EmitManager::EmitManager() : view(std::make_shared<Container>()) {
   const auto host = std::dynamic_pointer_cast<Container>(Engine::Toolkit::Stage::Root().GetChildAt(kHostLayerIndex));

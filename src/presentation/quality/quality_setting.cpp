@@ -4,6 +4,7 @@
 #include "engine/reflect/type.h"
 #include "engine/render/graphics.h"
 #include "engine/render/pipeline.h"
+#include "framework/singleton/shared_instance.h"
 
 using Zubo_QaulitySetting::QualitySettingModel;
 
@@ -14,11 +15,6 @@ struct Registered {
 };
 
 auto& Assets() { return Engine::Lasting<Registered>().assets; }
-
-template <class T>
-struct Single {
-  std::shared_ptr<T> instance = std::make_shared<T>();
-};
 
 }  // namespace
 
@@ -40,7 +36,7 @@ void QualitySettingData::Describe(Engine::Type<QualitySettingData>& type) {
 }
 
 const std::shared_ptr<QualitySettingControl>& QualitySettingControl::Instance() {
-  return Engine::Lasting<Single<QualitySettingControl>>().instance;
+  return Framework::SharedInstance<QualitySettingControl>();
 }
 
 bool QualitySettingControl::SetRenderQuality(QualitySettingingEnum mode) {
@@ -62,7 +58,7 @@ void QualitySettingControl::Describe(Engine::Type<QualitySettingControl>& type) 
 namespace Zubo_QaulitySetting {
 
 const std::shared_ptr<QualitySettingModel>& QualitySettingModel::Instance() {
-  return Engine::Lasting<Single<QualitySettingModel>>().instance;
+  return Framework::SharedInstance<QualitySettingModel>();
 }
 
 QualitySettingModel::QualitySettingModel() { Assets().Clear(); }

@@ -7,6 +7,7 @@
 #include "presentation/ambient/particle_helpers.h"
 #include "presentation/toolkit/lua_helper.h"
 #include "presentation/tween/ballistic_effect.h"
+#include "presentation/tween/bezier.h"
 
 namespace Presentation {
 namespace {
@@ -119,9 +120,8 @@ Vector3 LuaHelper::Parabola(Vector3 start, Vector3 end, float height, float t) {
 }
 
 Vector3 LuaHelper::Bezier(Vector3 start, Vector3 end, float height, float t) {
-  t = Engine::Mathf::Clamp01(t);
   const Vector3 control = OnGround(Lerp(start, end, 0.5f).XZ(), start.y + height);
-  return start + 2 * t * (control - start) + t * t * (start - 2.0f * control + end);
+  return Yelk::BezierUtility::GetPoint(start, control, end, t);
 }
 
 void LuaHelper::DescribeFlights(Engine::Type<LuaHelper>& type) {

@@ -1,6 +1,7 @@
 // The effect toolkit, and the small components of sprites and particles.
 #include <gmock/gmock.h>
 
+#include "engine/animation/playable_director.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/material.h"
 #include "engine/render/screen.h"
@@ -105,6 +106,45 @@ TEST_F(Toolkit, ReachesCameras) {
     assert(rig.lens.fieldOfView == 20 and not pcall(Helper.SetFreeLookTarget, target.transform)))");
 }
 
+TEST_F(Toolkit, ChangesOnlyTheActiveRenderersOwnMaterials) {
+  UseSampleContent();
+  RunLua(R"(
+    local _, item = Host.Tolvane.AssetsUtil.LoadResourceItem(1, "Assets/Arts/Gorge/figure.mat", typeof(E.Material))
+    local shared, parts = item:GetMaterial(), {}
+    for i = 1, 2 do
+      parts[i] = E.GameObject("part", effect.transform):AddComponent(typeof(E.MeshRenderer))
+      parts[i].sharedMaterial = shared
+    end
+    parts[2].gameObject:SetActive(false)
+    Helper.SetLightMaterial(effect, false, 1, 0, 0, 1, 7, 9)
+    Helper.SetCharacterEnableKeyword(effect, "FROZEN")
+    local own = parts[1].sharedMaterial
+    assert(own:GetFloat("_Rim2Power") == 0 and own:GetFloat("_RimWidth") == 9 and own:IsKeywordEnabled("FROZEN"))
+    assert(parts[2].sharedMaterial == shared and shared:GetFloat("_RimWidth") ~= 9))");
+}
+
+TEST_F(Toolkit, RebindsATimelineAndHearsItStop) {
+  const auto director = Spawn(R"({"type": "Template", "children": [{"name": "Gate"}], "components": [
+    {"type": "PlayableDirector", "playableAsset": {"tracks": [
+      {"type": "ControlTrack", "name": "at_Gate", "clips": [["", 0, 1]]},
+      {"type": "ControlTrack", "name": "Gate"}, {"type": "ControlTrack", "name": "Hero"}]}}]})")
+                            ->GetComponent<Engine::PlayableDirector>();
+  RunLua(R"(
+    local show, stops = E.GameObject.Find("Gate").transform.parent.gameObject, 0
+    local director = show:GetComponent(typeof(E.PlayableDirector))
+    Helper.TimelineDynamicBind(director, {Hero = effect, Nobody = target})
+    Helper.TimelineDynamicBindTransform(director, show.transform, "at_")
+    local function Count() stops = stops + 1 end
+    for _, listen in ipairs({true, false}) do
+      Helper.ListenTimelineStopped(show, Count, listen)
+      director:Play(); director:Stop()
+    end
+    assert(stops == 1))");
+  EXPECT_EQ(director->GetBinding("Hero")->Name(), "effect");
+  EXPECT_EQ(director->GetBinding("at_Gate")->Name(), "Gate");
+  EXPECT_NE(director->GetBinding("Gate"), director->GetBinding("at_Gate"));
+}
+
 TEST(ToolkitLog, TakesAnyValueAtItsLevel) {
   StartGame();
   const LogCapture log;
@@ -150,6 +190,19 @@ TEST(EffectComponents, FitTheScreenAndScroll) {
   const auto material = object->GetComponent<Engine::Renderer>()->SharedMaterial();
   EXPECT_TRUE(Near(material->GetTextureOffset("_MainTex"), {0, 0.5f}));
   EXPECT_TRUE(Near(material->GetTextureScale("_MainTex"), {1.0f / 24, 1}));
+}
+
+TEST(EffectComponents, RestartATrailOfParticlesWhereItReappears) {
+  const auto object = Spawn(R"({"type": "Template",
+    "components": [{"type": "ParticleSystem", "playOnAwake": false}, {"type": "TrailsClear"}]})");
+  const auto system = object->GetComponent<Engine::ParticleSystem>();
+  Step();
+  object->SetActive(false);
+  object->SetActive(true);
+  system->Emit(50);
+  Step();
+  EXPECT_EQ(system->ParticleCount(), 0);
+  EXPECT_TRUE(system->IsEmitting());
 }
 
 TEST(MaskSpriteOld, SharesOneMaterialForEachMask) {

@@ -80,8 +80,9 @@ void WorldCamera::ResetCamera(std::shared_ptr<std::vector<Step>> cameras) {
 void WorldCamera::InitParam() {
   StopTouchAndGlide();
   m_moveReboundSpeedX = m_moveReboundSpeedY = ZOOM_REBOUND_SPEED = 0;
-  m_zoomCenter = {};
-  m_move = m_zoom = {};
+  SetZoomCentre(0, 0);
+  viewTerrainStartTime = viewTerrainEndTime = zoomStartTime = zoomEndTime = 0;
+  ViewTerrainPos_callback = SetCameraDxf_callback = nullptr;
   autoZoomScreenPos = INVALID_VECTOR2;
   isMovingToPos = isZoomingToDxf = false;
   canClick = canDrag = canZoom = true;
@@ -227,7 +228,12 @@ std::optional<Vector3> WorldCamera::GroundUnder(int x, int y) const {
   return m_Camera ? GroundUnder(*m_Camera, Pixel(x, y)) : std::nullopt;
 }
 
-bool WorldCamera::ZoomCentreIsOnGround() const { return GroundUnder(*m_Camera, m_zoomCenter).has_value(); }
+void WorldCamera::SetZoomCentre(int x, int y) {
+  zoomCenterX = x;
+  zoomCenterY = y;
+}
+
+bool WorldCamera::ZoomCentreIsOnGround() const { return GroundUnder(zoomCenterX, zoomCenterY).has_value(); }
 
 bool WorldCamera::SetLens(Camera& camera, float dxf) {
   float dist = 0;

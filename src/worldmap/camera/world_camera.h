@@ -154,17 +154,6 @@ class WorldCamera : public Tolvane::SceneSingleton<WorldCamera>, public WorldMap
  private:
   enum class TouchPhase { Began = 1, Moved = 2, Ended = 3 };
 
-  /// A scripted move or zoom, on real time.
-  struct Transition {
-    double startTime = 0;
-    double endTime = 0;
-    ProgressCurve curve;
-    Action callback;
-
-    void Begin(double duration);
-    float Progress(double now) const;
-  };
-
   static double NowMs();
   static Engine::Vector2 Pixel(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
   static bool IsMissing(Engine::Vector3 point);
@@ -185,6 +174,7 @@ class WorldCamera : public Tolvane::SceneSingleton<WorldCamera>, public WorldMap
   std::optional<Engine::Vector3> GroundAlong(const Engine::Ray& ray) const;
   std::optional<Engine::Vector3> GroundUnder(const Engine::Camera& camera, Engine::Vector2 pixel) const;
   std::optional<Engine::Vector3> GroundUnder(int x, int y) const;
+  void SetZoomCentre(int x, int y);
   bool ZoomCentreIsOnGround() const;
 
   /// Sets the distance and the field of view, and moves nothing. False when the dxf maps to nothing.
@@ -229,7 +219,8 @@ class WorldCamera : public Tolvane::SceneSingleton<WorldCamera>, public WorldMap
   bool isTouching = false;
   bool isDragging = false;
   bool isZooming = false;  // A pinch step ran in this frame.
-  Engine::Vector2 m_touchStart;
+  int touchStartX = 0;
+  int touchStartY = 0;
   Engine::Vector3 touchStartTerrainPos;
   Engine::Vector2 touchMovePos = INVALID_VECTOR2;  // The ground under the last touch, if that was a tap.
   Engine::Vector3 dragDir = Engine::Vector3::One();
@@ -239,15 +230,22 @@ class WorldCamera : public Tolvane::SceneSingleton<WorldCamera>, public WorldMap
   float m_moveReboundSpeedX = 0;
   float m_moveReboundSpeedY = 0;
   double zoomStartDxf = 0;  // Of the pinch or the scripted zoom.
-  Engine::Vector2 m_zoomCenter;
+  int zoomCenterX = 0;      // The pixel of the last pinch.
+  int zoomCenterY = 0;
   float ZOOM_REBOUND_SPEED = 0;  // Dxf a millisecond; 0 between spring-backs.
 
   bool isMovingToPos = true;
   bool isZoomingToDxf = false;
-  Transition m_move;
+  double viewTerrainStartTime = 0;  // Real time, as are the other three.
+  double viewTerrainEndTime = 0;
+  ProgressCurve ViewTerrainPos_curve;
+  Action ViewTerrainPos_callback;
   Engine::Vector3 viewTerrainStartPos;
   Engine::Vector3 viewTerrainEndPos;
-  Transition m_zoom;
+  double zoomStartTime = 0;
+  double zoomEndTime = 0;
+  ProgressCurve SetCameraDxf_curve;
+  Action SetCameraDxf_callback;
   double zoomEndDxf = 0;
   Engine::Vector2 autoZoomScreenPos = INVALID_VECTOR2;
 

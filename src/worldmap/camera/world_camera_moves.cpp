@@ -17,17 +17,13 @@ bool TakesTime(float interpolateTime) {
   return interpolateTime > 0 && interpolateTime != WorldCamera::INVALID_FLOAT_VALUE;
 }
 
-}  // namespace
-
-void WorldCamera::Transition::Begin(double duration) {
-  startTime = std::trunc(NowMs());
-  endTime = startTime + std::trunc(duration);
-}
-
-float WorldCamera::Transition::Progress(double now) const {
+/// The share of the way that a move or a zoom has come at `now`.
+float Progress(double now, double startTime, double endTime, const WorldCamera::ProgressCurve& curve) {
   const auto elapsed = static_cast<float>((now - startTime) / (endTime - startTime));
   return curve ? WorldMap::getValueFromCurve(*curve, elapsed) : WorldMap::DefaultMoveEase(elapsed);
 }
+
+}  // namespace
 
 void WorldCamera::ViewTerrainPos(float terrainX, float terrainY, float terrainZ, float interpolateTime,
                                  Action callback) {
@@ -38,8 +34,8 @@ void WorldCamera::ViewTerrainPosCurve(float terrainX, float terrainY, float terr
                                       ProgressCurve curve, Action callback) {
   const bool isPoint = !std::isnan(terrainX) && !std::isnan(terrainY) && !std::isnan(terrainZ);
   const Vector3 target = WithinBounds(isPoint ? Vector3{terrainX, terrainY, terrainZ} : viewCenter);
-  m_move.curve = std::move(curve);
-  m_move.callback = std::move(callback);
+  ViewTerrainPos_curve = std::move(curve);
+  ViewTerrainPos_callback = std::move(callback);
   StopTouchAndGlide();
   if (!TakesTime(interpolateTime) || isMovingToPos) return FinishMove(target);
 
@@ -47,18 +43,21 @@ void WorldCamera::ViewTerrainPosCurve(float terrainX, float terrainY, float terr
   viewTerrainStartPos = viewCenter;
   viewTerrainEndPos = target;
   const float distance = Distance(target, viewCenter);
-  m_move.Begin(distance / interpolateTime < kSlowestMove ? distance / kSlowestMove : interpolateTime);
+  const float duration = distance / interpolateTime < kSlowestMove ? distance / kSlowestMove : interpolateTime;
+  viewTerrainStartTime = std::trunc(NowMs());
+  viewTerrainEndTime = viewTerrainStartTime + std::trunc(duration);
 }
 
 void WorldCamera::UpdateMoveToPos() {
   if (!isMovingToPos) return;
   const double now = NowMs();
-  if (now >= m_move.endTime) return FinishMove(viewTerrainEndPos);
-  SetCameraPosByViewPos(*m_Camera, LerpUnclamped(viewTerrainStartPos, viewTerrainEndPos, m_move.Progress(now)), false);
+  if (now >= viewTerrainEndTime) return FinishMove(viewTerrainEndPos);
+  const float progress = Progress(now, viewTerrainStartTime, viewTerrainEndTime, ViewTerrainPos_curve);
+  SetCameraPosByViewPos(*m_Camera, LerpUnclamped(viewTerrainStartPos, viewTerrainEndPos, progress), false);
 }
 
 void WorldCamera::FinishMove(Vector3 target) {
-  const Action done = std::exchange(m_move.callback, nullptr);  // A listener may order the next move.
+  const Action done = std::exchange(ViewTerrainPos_callback, nullptr);  // A listener may order the next move.
   SetMovingToPos(false);
   SetCameraPosByViewPos(*m_Camera, target, false);
   done();
@@ -82,26 +81,28 @@ void WorldCamera::SetCameraDxfCurveAtScreenPos(float dxf, float interpolateTime,
 
 void WorldCamera::SetCameraDxfCurve(float dxf, float interpolateTime, ProgressCurve curve, Action callback) {
   if (isZoomingToDxf) return;
-  m_zoom.curve = std::move(curve);
-  m_zoom.callback = std::move(callback);
+  SetCameraDxf_curve = std::move(curve);
+  SetCameraDxf_callback = std::move(callback);
   StopTouchAndGlide();
   if (!TakesTime(interpolateTime)) return FinishZoom(dxf);
 
   SetZoomingToDxf(true);
-  m_zoom.Begin(interpolateTime);
+  zoomStartTime = std::trunc(NowMs());
+  zoomEndTime = zoomStartTime + std::trunc(interpolateTime);
   zoomStartDxf = getCurrentCameraDxf();
   zoomEndDxf = dxf;
 }
 
 void WorldCamera::UpdateZoomToDxf() {
   const double now = NowMs();
-  if (now >= m_zoom.endTime) return FinishZoom(static_cast<float>(zoomEndDxf));
-  const double dxf = zoomStartDxf + (zoomEndDxf - zoomStartDxf) * m_zoom.Progress(now);
+  if (now >= zoomEndTime) return FinishZoom(static_cast<float>(zoomEndDxf));
+  const double dxf =
+      zoomStartDxf + (zoomEndDxf - zoomStartDxf) * Progress(now, zoomStartTime, zoomEndTime, SetCameraDxf_curve);
   if (ZoomAbout(autoZoomScreenPos, static_cast<float>(dxf))) TellHub();
 }
 
 void WorldCamera::FinishZoom(float dxf) {
-  const Action done = std::exchange(m_zoom.callback, nullptr);  // A listener may order the next zoom.
+  const Action done = std::exchange(SetCameraDxf_callback, nullptr);  // A listener may order the next zoom.
   SetZoomingToDxf(false);
   if (!ZoomAbout(std::exchange(autoZoomScreenPos, INVALID_VECTOR2), dxf)) return;
   TellHub();

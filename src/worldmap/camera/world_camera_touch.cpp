@@ -7,6 +7,7 @@
 #include "framework/input/input_manager.h"
 #include "framework/utils/core_utils.h"
 #include "worldmap/camera/world_camera.h"
+#include "worldmap/coords/map_frames.h"
 
 namespace Client {
 namespace {
@@ -30,10 +31,9 @@ constexpr float kLeastGlideMove = 0.001f;
 constexpr float kOvershootDamping = 0.001f;  // Times the frame's milliseconds.
 
 constexpr float kSpringBackMs = 500;
-constexpr float kDxfRounding =
-    1e-6f;  // Distance times field of view may miss the dxf that they came from by this share.
+// Distance times field of view may miss the dxf that they came from by this share.
+constexpr float kDxfRounding = 1e-6f;
 
-constexpr float kMapSide = 7200;
 constexpr float kFarMarginFactor = 1.7f;  // The tilted camera sees farther ahead than behind.
 
 Engine::Ref<Engine::Button> SelectedButton() {
@@ -50,7 +50,8 @@ void WorldCamera::OnTouchBegan(int x, int y) {
   if ((!canClick && !canDrag) || !ground) return;
 
   touchStartTerrainPos = *ground;
-  m_touchStart = Pixel(x, y);
+  touchStartX = x;
+  touchStartY = y;
   isTouching = true;
   StopGlide();
   dragHistory.Clear();
@@ -82,7 +83,7 @@ void WorldCamera::OnTouchEnded(int x, int y) {
   const bool takenByButton = button && button->interactable && button->Name() != "ALLOW_MAP_CLICK";
   if (tapped && canClick && !takenByButton) Click(x, y);
 
-  if (!IsDestroyed() && getcamraInfo_min_dxf() > getCurrentCameraDxf()) m_zoomCenter = Pixel(x, y);
+  if (!IsDestroyed() && getcamraInfo_min_dxf() > getCurrentCameraDxf()) SetZoomCentre(x, y);
   touchMovePos = tapped ? tapped->XZ() : INVALID_VECTOR2;
 }
 
@@ -120,7 +121,7 @@ float WorldCamera::CalcSlowDrag(float value, float viewPos, WorldMap::Interval b
 }
 
 bool WorldCamera::IsTap(int x, int y) const {
-  const Vector2 strayed = Pixel(x, y) - m_touchStart;
+  const Vector2 strayed = Pixel(x, y) - Pixel(touchStartX, touchStartY);
   return !isDragging && std::abs(strayed.x) < kTapPixels && std::abs(strayed.y) < kTapPixels &&
          !Tolvane::CoreUtils::inputManager()->IsTouchedUI();
 }
@@ -221,7 +222,7 @@ void WorldCamera::OnTouchZoomed(int centerX, int centerY, float scrollRate) {
   if (!after) return;
   SetCameraPosByViewPos(camera, WithinBounds(viewCenter - Engine::OnGround((*after - *before).XZ())), false);
   TellHub();
-  m_zoomCenter = Pixel(centerX, centerY);
+  SetZoomCentre(centerX, centerY);
 }
 
 /// Below the soft minimum a pinch inward acts ever less, and at the hard one not at all.
@@ -239,9 +240,9 @@ void WorldCamera::FitBoundsToDistance() {
   const float marginX = Mathf::Round(worldXCurve.Evaluate(cameraView_dist));
   const float marginZ = Mathf::Round(worldYCurve.Evaluate(cameraView_dist));
   worldMinX = marginX;
-  worldMaxX = kMapSide - marginX;
+  worldMaxX = WorldMap::kMapSide - marginX;
   worldMinY = marginZ;
-  worldMaxY = std::floor(kMapSide - kFarMarginFactor * marginZ);
+  worldMaxY = std::floor(WorldMap::kMapSide - kFarMarginFactor * marginZ);
 }
 
 void WorldCamera::UpdateZooming(Camera& camera, Vector3 moveDistVec, float dt) {

@@ -11,6 +11,7 @@ using Framework::Pos2;
 /// World units a side of a map tile, and tiles a side of the map.
 constexpr float kTileWidth = 180;
 constexpr int kMapTiles = 40;
+constexpr float kMapSide = kTileWidth * kMapTiles;
 
 /// World units a side of a fog tile, and fog tiles a side of the map.
 constexpr int TIlE_BASE_SIZE = 18;

@@ -24,7 +24,7 @@ const char* const kFogTemplate = "Assets/GameRes/Weather/fogSystem.prefab";
 const char* const kOpeningEffect = "Assets/Arts/Effect/operation_2002.prefab";
 constexpr size_t kBitMapBytes = kFogTiles * kFogTiles / 8;
 constexpr int kTilesPerWord = 64;
-constexpr float kMapCentre = kTileWidth * kMapTiles / 2;
+constexpr float kMapCentre = kMapSide / 2;
 constexpr int kOpenAtStart = 7;
 constexpr int kHighLevel = 2;
 

@@ -4,15 +4,11 @@
 
 #include "content/resources/assets_util.h"
 #include "engine/particles/particle_system.h"
+#include "worldmap/coords/map_frames.h"
 
 namespace WorldMap {
-namespace {
 
 using Tolvane::AssetsUtil;
-
-constexpr int kApplicant = 5;
-
-}  // namespace
 
 void LoadedEffect::Load(const std::string& path, Arrived arrived) {
   // A load that fails never calls back, but it does let go of its callback, and with that of the state.
@@ -21,7 +17,7 @@ void LoadedEffect::Load(const std::string& path, Arrived arrived) {
 
   Recycle();
   m_state = std::make_shared<State>();
-  AssetsUtil::LoadGameObjectAsync(kApplicant, path,
+  AssetsUtil::LoadGameObjectAsync(kMapApplicant, path,
                                   [state = m_state, arrived = std::move(arrived)](Tolvane::ResourceItem& item) {
                                     if (state->abandoned || !arrived.IsAlive() || !item.GetGameObject()) {
                                       AssetsUtil::Recycle(item.guid);

@@ -13,7 +13,7 @@ constexpr int kFirstFillerLevel = 3;
 constexpr int kRows = 3;
 constexpr float DefaultSpace = kTileWidth;
 constexpr float kFirstCentre = kTileWidth / 2;
-constexpr float kLastCentre = kTileWidth * kMapTiles - kFirstCentre;
+constexpr float kLastCentre = kMapSide - kFirstCentre;
 
 /// The way out of the map along one axis: -1 or 1 on an edge, else 0.
 float Outward(float centre) {

@@ -5,6 +5,7 @@
 #include "content/resources/assets_util.h"
 #include "engine/base/lasting.h"
 #include "engine/reflect/type.h"
+#include "worldmap/coords/map_frames.h"
 #include "worldmap/territory/lod_monor_line.h"
 #include "worldmap/territory/manor_mgr.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 using Tolvane::AssetsUtil;
 
-constexpr int kApplicant = 5;
 constexpr float kSmoothDistance = 2;
 
 struct TheManager {
@@ -56,7 +56,7 @@ void ManorLineMgr::CreateLine(const LinePoints& pos_array, Engine::Color color, 
   if (Engine::Require(pos_array, "the list of points").size() < 2 || !m_loading.insert(pos_array).second) return;
 
   const Request request{pos_array, color, uvStep, width, isStrategic, type_name, dir};
-  AssetsUtil::LoadGameObjectAsync(kApplicant, "territory_line_obj",
+  AssetsUtil::LoadGameObjectAsync(kMapApplicant, "territory_line_obj",
                                   [self = Share(*this), request](Tolvane::ResourceItem& item) {
                                     const bool wanted = self->m_loading.erase(request.points) > 0;
                                     if (wanted && item.GetGameObject())

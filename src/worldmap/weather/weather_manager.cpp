@@ -98,7 +98,8 @@ void WeatherManager::OnDestroy() {
 
 void WeatherManager::UpdateRain() {
   if (!OneChanceInFive()) return m_is_rainning ? StopRain() : StopThunderstorm();
-  enableThunder&& OneChanceInFive() ? StartThunderstorm() : StartRain();
+  if (enableThunder && OneChanceInFive()) return StartThunderstorm();
+  StartRain();
 }
 
 void WeatherManager::UpdateSnow() {

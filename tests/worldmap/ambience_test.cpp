@@ -152,6 +152,14 @@ TEST_F(Ambience, LightningBrightensOnlyThePictureAndLeavesNothingBehind) {
   EXPECT_GT(litFrames, 20);
 }
 
+TEST_F(Ambience, AFlashDoesNotUndoWhatATweenDoesToTheLights) {
+  light.AddThunder(1, 1, 1);
+  Step();
+  Engine::Frame::On(Engine::Frame::Phase::Tweens).Add([this] { sun->color = Color::Black(); });
+  Step();
+  EXPECT_EQ(sun->color, Color::Black());
+}
+
 TEST_F(Ambience, TheTintIsWorkedOutFromTheLightsAndPublishedWithTheAlpha) {
   Engine::RenderSettings::ambientLight = {0.25f, 0.25f, 0.5f, 1};
   sun->intensity = 0.5f;

@@ -124,7 +124,6 @@ void LightManager::UpdateThunderLighting(Color new_ambient_color, Color new_dire
 
 void LightManager::AddThunder(float intensity, float fadein, float fadeout) {
   m_thunderList.emplace_back(intensity, fadein, fadeout);
-  if (!m_flashing.IsRunning()) m_flashing = StartRoutine(ShowFlashes());
 }
 
 Color LightManager::SceneTint() const {
@@ -132,14 +131,14 @@ Color LightManager::SceneTint() const {
   return RenderSettings::ambientLight + sun.color * (kSunShareOfTint * sun.intensity);
 }
 
-Engine::Routine LightManager::ShowFlashes() {
-  while (!m_thunderList.empty()) {
-    co_await Engine::NextFrame();
-    const float brightness = AdvanceFlashes();
-    const AddedLight flash(m_thunder_ambient_color * (brightness * kFlashOnAmbient), m_direction_light,
-                           m_thunder_direction_color * (brightness * kFlashOnSun));
-    co_await Engine::EndOfFrame();
-  }
+void LightManager::LateUpdate() {
+  if (!m_thunderList.empty()) StartRoutine(ShowFlash(AdvanceFlashes()));
+}
+
+Engine::Routine LightManager::ShowFlash(float brightness) {
+  const AddedLight flash(m_thunder_ambient_color * (brightness * kFlashOnAmbient), m_direction_light,
+                         m_thunder_direction_color * (brightness * kFlashOnSun));
+  co_await Engine::EndOfFrame();
 }
 
 /// Answers the brightness of the brightest.

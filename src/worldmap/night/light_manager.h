@@ -37,7 +37,11 @@ class LightManager : public Tolvane::SceneSingleton<LightManager> {
 
   using Color = Engine::Color;
 
+  /// After every script and tween that may set the lights.
+  static constexpr int kStepOrder = 2000;
+
   void Init() override;
+  void LateUpdate() override;
 
   bool IsNight() const { return isNight; }
   void SetIsNight(bool is_night);
@@ -61,7 +65,7 @@ class LightManager : public Tolvane::SceneSingleton<LightManager> {
 
  private:
   Color SceneTint() const;
-  Engine::Routine ShowFlashes();
+  Engine::Routine ShowFlash(float brightness);
   float AdvanceFlashes();
 
   static inline Color m_camera_fill_base_color{0.5255f, 0.6314f, 0.3216f, 1};
@@ -74,7 +78,6 @@ class LightManager : public Tolvane::SceneSingleton<LightManager> {
   std::vector<Lighting> m_thunderList;
   Color m_thunder_ambient_color = Color::Black();
   Color m_thunder_direction_color = Color::Black();
-  Engine::RoutineHandle m_flashing;
 };
 
 }  // namespace Client

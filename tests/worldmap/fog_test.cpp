@@ -68,12 +68,8 @@ TEST(FogGrid, AnItemFindsTheNearestGroupWithEnoughFog) {
 class FogTest : public testing::Test {
  protected:
   FogTest() {
-    UseContent(
-        {{"Assets/GameRes/Weather/fogSystem.prefab", R"({"type": "Template", "components": [{"type": "WarFogMgr"}],
-                   "children": [{"name": "fog_border"},
-                                {"name": "highLevelFog", "components": [{"type": "Engine.MeshRenderer"}]},
-                                {"name": "mountainLevelFog", "components": [{"type": "Engine.MeshRenderer"}]}]})"},
-         {"Assets/Arts/Effect/operation_2002.prefab", R"({"type": "Template"})"}});
+    UseContent({{"Assets/GameRes/Weather/fogSystem.prefab", kFogTemplate},
+                {"Assets/Arts/Effect/operation_2002.prefab", R"({"type": "Template"})"}});
     MakeMapScene();
   }
 

@@ -56,6 +56,11 @@ inline std::string PooledTemplate(std::string_view components = "", std::string_
                      components.empty() ? "" : ",", components, children);
 }
 
+constexpr const char* kFogTemplate = R"({"type": "Template", "components": [{"type": "WarFogMgr"}], "children": [
+  {"name": "fog_border"},
+  {"name": "highLevelFog", "components": [{"type": "Engine.MeshRenderer"}]},
+  {"name": "mountainLevelFog", "components": [{"type": "Engine.MeshRenderer"}]}]})";
+
 /// "brief40", "brief10", "tiles" and their templates.
 inline ContentFiles PlainMapContent() {
   ContentFiles files{

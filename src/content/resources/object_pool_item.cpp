@@ -2,6 +2,7 @@
 
 #include "content/resources/assets_util.h"
 #include "engine/reflect/type.h"
+#include "engine/scene/timers.h"
 
 namespace Tolvane {
 
@@ -38,6 +39,16 @@ void ObjctPoolAutoDespawn::OnSpawn() {
   const Engine::Callback<void()> disable{this, &ObjctPoolAutoDespawn::Disable};
   CancelInvoke(disable);
   Invoke(disable, m_despawn_delay);
+}
+
+void ObjctPoolAutoDespawn::OnDestroy() {
+  const Engine::Ref<Engine::GameObject> object = GetGameObject();
+  if (!AssetsUtil::GetResItemByInstanceID(object.InstanceId())) return;
+  // Later, when it shows whether the object went or only this component.
+  const auto giveBack = [object] {
+    if (!object) AssetsUtil::RecycleInstanceID(object.InstanceId());
+  };
+  Engine::Timers::After(0, giveBack, Engine::Clock::Unscaled);
 }
 
 void ObjctPoolAutoDespawn::Disable() {

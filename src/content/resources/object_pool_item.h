@@ -35,6 +35,8 @@ class ObjctPoolAutoDespawn : public ObjectPoolItem {
   static void Describe(Engine::Type<ObjctPoolAutoDespawn>& type);
 
   void OnSpawn() override;
+  /// An object that ends early, as with its scene, still gives its handle back: nobody else keeps that.
+  void OnDestroy() override;
   /// Calls `despawnCallBack` first.
   void Disable() override;
   /// Cancels the pending `Disable` and drops `despawnCallBack`.

@@ -32,8 +32,12 @@ void FogTileObjects::CreateFogAt(int tileX, int tileY, const Action& action) {
     if (parked.go) return Show(parked, tileX, tileY, action);
     Tolvane::AssetsUtil::RecycleInstanceID(parked.go.InstanceId());
   }
-  LoadInstanceOrNone("fog_tile", [=](Ref<Engine::GameObject> object) {
+  LoadInstanceOrNone("fog_tile", [=, generation = m_generation](Ref<Engine::GameObject> object) {
     if (!object) return action(nullptr);
+    if (generation != Get().m_generation) {
+      Tolvane::AssetsUtil::RecycleInstanceID(object.InstanceId());
+      return action(nullptr);
+    }
     Get().Show({object, object->GetComponent<MeshRenderer>()}, tileX, tileY, action);
   });
 }

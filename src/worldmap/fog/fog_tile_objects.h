@@ -30,6 +30,8 @@ class FogTileObjects {
   void ClearFogMap();
   /// Gives every object, parked or not, back to the resource manager.
   void ClearAllFogTileCache();
+  /// What is still loading goes back when it arrives, and its action gets none.
+  void AbandonLoads() { ++m_generation; }
 
   /// Tints the tile's object, if it has one, with `color` times `fadeTime`.
   void SetFogTileColor(int x, int y, Engine::Color color, float fadeTime) const;
@@ -48,6 +50,7 @@ class FogTileObjects {
 
   Engine::OrderedMap<std::string, FogTileCache> FogTileMap;
   std::vector<FogTileCache> FogTileBuffer;
+  int64_t m_generation = 0;
 };
 
 }  // namespace WorldMap

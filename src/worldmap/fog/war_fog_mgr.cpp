@@ -201,7 +201,9 @@ void WarFogMgr::Update() {
 }
 
 void WarFogMgr::OnDestroy() {
-  if (!Engine::Application::IsQuitting()) FogTileObjects::Get().ClearAllFogTileCache();
+  if (Engine::Application::IsQuitting()) return;
+  FogTileObjects::Get().AbandonLoads();
+  FogTileObjects::Get().ClearAllFogTileCache();
 }
 
 }  // namespace WorldMap

@@ -56,11 +56,12 @@ TEST_F(Bridges, InteractiveClipsActOncePerPlaybackAndWaitForTheScript) {
         ["", 0.5, 0.1, {"type": "InteractiveClip", "template": {"type": "Wait"}}],
         ["", 0.6, 0.1, {"type": "InteractiveClip", "template": {"type": "CloseUI", "param": ["Talk"]}}]]}]}}]})")
            .GetComponent<PlayableDirector>();
-  for (int playback = 0; playback < 2; ++playback) {
-    StepSeconds(2);
+  for (const double frame : {kFrame, 0.33}) {  // The long one spans both the wait and the clip after it.
+    Time::UseFixedStep(frame);
+    Step(120);
     EXPECT_EQ(Calls(), "open Talk hello");
     Run("Host.InteractiveBehaviour.resumeTimeLine() assert(Host.InteractiveBehaviour.resumeTimeLine == nil)");
-    StepSeconds(1);
+    Step(60);
     EXPECT_EQ(Calls(), "close Talk");
     director.Play();
   }

@@ -71,14 +71,18 @@ void PlayableDirector::LateUpdate() {
   const auto playback = m_playback;
   const FrameData frame{.deltaTime = Time::Delta()};
   const double from = m_time;
-  const double to = m_time += frame.deltaTime;
+  double to = m_time += frame.deltaTime;
 
   for (RunningClip& running : playback->clips) {
     const double end = running.clip->start + running.clip->duration;
     const bool touched = running.clip->start <= to && end >= from;
     if (touched) {
       running.entered = true;
+      const PlayState before = m_state;
       Guarded([&] { running.behaviour->ProcessFrame(PlayableOf(running), frame, GetBinding(running.track->name)); });
+      // A long frame must not carry on past the clip that paused, into those that were to wait for it.
+      const bool paused = before == PlayState::Playing && m_state == PlayState::Paused;
+      if (paused) to = m_time = std::min(m_time, std::max(from, running.clip->start));
     }
     if (!touched || end < to) Leave(running);
     if (m_playback != playback) return;

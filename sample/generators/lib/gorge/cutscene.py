@@ -9,7 +9,7 @@ import numpy as np
 from . import plan
 
 MODELS = "Assets/Arts/Models"
-OGRE_SECONDS, PARLEY_SECONDS, END_SECONDS = 2.2, 5.6, 6.2
+OGRE_SECONDS, PARLEY_SECONDS, END_SECONDS = 2.2, 5.6, 6.6
 BLEND_SECONDS = 0.15
 SAMPLE_RATE = 22050
 

@@ -4,7 +4,9 @@
 #include "content/resources/assets_util.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
 #include "engine/render/texture.h"
+#include "engine/scene/layers.h"
 #include "worldmap/fog/fog_fades.h"
 #include "worldmap/fog/fog_masks.h"
 #include "worldmap/fog/fog_system_simulation.h"
@@ -192,6 +194,22 @@ TEST_F(FogTest, TileObjectsArePooledTintedAndNeverOrphaned) {
   simulation.OnRemove();
   Step(2);
   EXPECT_EQ(Tolvane::AssetsUtil::LiveHandleCount(), 0U);
+}
+
+TEST_F(FogTest, AScreenPointFindsTheFogAndItsCollider) {
+  const FogSystemSimulation& simulation = Arrived();
+  const Engine::Vector2 middle = Engine::Screen::Size() / 2;
+  Client::WorldCamera::Instance()->ViewTerrainPos(900, 0, 900, 0, nullptr);
+  EXPECT_TRUE(simulation.IsClickUnlockFog(middle.x, middle.y));
+  Client::WorldCamera::Instance()->ViewTerrainPos(3600, 0, 3600, 0, nullptr);
+  EXPECT_FALSE(simulation.IsClickUnlockFog(middle.x, middle.y));
+
+  const auto slab = Spawn(R"({"type": "Template", "position": [3600, 0, 3600],
+      "components": [{"type": "Engine.BoxCollider", "size": [99, 4, 99]}]})");
+  EXPECT_EQ(Fog::GetWorldHitPosition(middle.x, middle.y), Engine::Vector3{});
+  Engine::Layers::Define("FogCollider", 20);
+  slab->SetLayer(20);
+  EXPECT_TRUE(Near(Fog::GetWorldHitPosition(middle.x, middle.y), {3600, 2, 3598}, 0.01f));
 }
 
 TEST_F(FogTest, TheDisabledFileIsTakenWhateverItsLength) {

@@ -255,6 +255,22 @@ TEST_F(MapTest, SitesAndDepositsSwapTheirObjectsAtTheNearLevels) {
   }
 }
 
+TEST_F(MapTest, ADepositFadesItsIconsOutAndIsWholeAgainInThePool) {
+  const auto deposit =
+      Spawn(R"({"type": "Template", "components": [{"type": "GridCollideMgr"}, {"type": "LevelDetailDeposit"}],
+      "children": [{"name": "icon", "components": [{"type": "GridCollideItem", "m_auto_registre": true}],
+                    "children": [{"name": "sprite", "components": [{"type": "Engine.SpriteRenderer"}]}]}]})")
+          ->GetComponent<LevelDetailDeposit>();
+  const auto sprite = deposit->GetTransform().Find("icon/sprite")->GetComponent<Engine::SpriteRenderer>();
+  Step();
+  deposit->FadeIn();
+  StepSeconds(0.5);
+  EXPECT_NEAR(sprite->color.a, 0.75, 0.02);
+  deposit->OnDespawn();
+  Step();
+  EXPECT_EQ(sprite->color.a, 1);
+}
+
 class CloudTest : public MapTest {
  protected:
   void MakeSky(std::string_view templateNames) {

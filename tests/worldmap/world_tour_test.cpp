@@ -134,8 +134,9 @@ TEST_F(WorldTour, LeavingWithLoadsInFlightLeavesNothingBehind) {
   Jump("Assets/Away.scene");
   const auto before = Census();
 
+  constexpr int kLongestVisit = 40;
   int stop = 0;
-  for (const int stops : {0, 1, 2, 4, 30, 15}) {
+  for (const int stops : {0, 1, 2, 4, 15, kLongestVisit}) {
     Jump("Assets/Map.scene");
     Run("Enter()", 0);
     for (const int last = stop + stops; stop < last; ++stop) {
@@ -146,7 +147,7 @@ TEST_F(WorldTour, LeavingWithLoadsInFlightLeavesNothingBehind) {
     }
 
     // The fog is the last visit's: it cannot be started a second time.
-    const bool isLast = stops == 15;
+    const bool isLast = stops == kLongestVisit;
     if (isLast) {
       Run("Explore(3900, 3900)", 2 * kLoadFrames);
       Run("Explore(3600, 3680)", kLoadFrames);

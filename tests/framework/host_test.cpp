@@ -135,6 +135,7 @@ TEST(ClientLog, KeepsAnErrorWhoseHandlerFails) {
   std::vector<std::string> heard;
   LogManager::Instance->RegisterExceptionHandler([&](const std::string& message) {
     heard.push_back(message);
+    Engine::Log::Error("cannot report it");
     throw Engine::Error("the handler broke");
   });
   Engine::Log::Warning("careful");
@@ -143,7 +144,7 @@ TEST(ClientLog, KeepsAnErrorWhoseHandlerFails) {
   Engine::Log::Error("too late");
   EXPECT_THAT(heard, ElementsAre("ruin", "too late"));
   EXPECT_THAT(LogFile(0), ContainsRegex("\n[0-9:]{9}\tcareful\n[0-9:]{9}\t\n[0-9:]{9}\truin\n[0-9:]{9}\twhere\n"
-                                        ".*the handler broke.*\tGame Exit\n$"));
+                                        ".*cannot report it.*the handler broke.*\tGame Exit\n$"));
 }
 
 TEST(CoreUtils, ScramblesWithTheTableOfTheSettings) {

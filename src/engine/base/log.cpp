@@ -7,6 +7,7 @@
 
 #include "engine/base/event.h"
 #include "engine/base/lasting.h"
+#include "engine/base/log_recorder.h"
 
 namespace Engine::Log {
 namespace {
@@ -15,6 +16,7 @@ struct Listeners {
   Event<void(const std::string&, const std::string&, LogType)> event;
   bool firing = false;
 };
+struct Recorders : Listeners {};
 
 const std::thread::id g_main_thread = std::this_thread::get_id();
 std::atomic<LogType> g_filter = LogType::Log;
@@ -32,9 +34,7 @@ void Print(LogType type, std::string_view message, std::string_view stack_trace)
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
-void Notify(LogType type, std::string_view message, std::string_view stack_trace) {
-  if (std::this_thread::get_id() != g_main_thread) return;
-  auto& listeners = Lasting<Listeners>();
+void Notify(Listeners& listeners, LogType type, std::string_view message, std::string_view stack_trace) {
   if (listeners.firing || listeners.event.Empty()) return;
   listeners.firing = true;
   listeners.event.FireGuarded(std::string(message), std::string(stack_trace), type);
@@ -53,7 +53,9 @@ void Write(LogType type, std::string_view message, std::string_view stack_trace)
   Count(type);
   if (!Passes(type)) return;
   Print(type, message, stack_trace);
-  Notify(type, message, stack_trace);
+  if (std::this_thread::get_id() != g_main_thread) return;
+  Notify(Lasting<Recorders>(), type, message, stack_trace);
+  Notify(Lasting<Listeners>(), type, message, stack_trace);
 }
 
 void WriteFormatted(LogType type, fmt::string_view format, fmt::format_args args) {
@@ -70,6 +72,7 @@ void Exception(const std::exception& error) {
   Write(LogType::Exception, text.substr(0, trace), trace == std::string_view::npos ? "" : text.substr(trace + 1));
 }
 
+void AddRecorder(Listener recorder) { Lasting<Recorders>().event.Add(std::move(recorder)); }
 void AddListener(Listener listener) { Lasting<Listeners>().event.Add(std::move(listener)); }
 void RemoveListener(const Listener& listener) { Lasting<Listeners>().event.Remove(listener); }
 int ErrorCount() { return g_error_count; }

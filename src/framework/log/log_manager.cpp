@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/application/application.h"
+#include "engine/base/log_recorder.h"
 #include "engine/reflect/type.h"
 
 namespace Framework {
@@ -54,10 +55,12 @@ void LogManager::InitLogManager() {
   shouldWriteLog = true;
   logger = std::make_unique<FileLog::Logger>(true, GetFileFullPath(0));
   if (listening) return;
-  Engine::Log::AddListener(
-      [self = Engine::Share(*this)](const std::string& message, const std::string& trace, Engine::LogType type) {
-        self->LogCallback(message, trace, type);
+  Engine::Log::AddRecorder(
+      [self = Engine::Share(*this)](const std::string& message, const std::string& trace, Engine::LogType) {
+        self->logger->Log(message);
+        self->logger->Log(trace);
       });
+  Engine::Log::AddListener({this, &LogManager::LogCallback});
 }
 
 void LogManager::SaveAllLog() {
@@ -66,17 +69,9 @@ void LogManager::SaveAllLog() {
   file.Save(true);
 }
 
-void LogManager::LogCallback(const std::string& condition, const std::string& stackTrace, Engine::LogType type) {
-  logger->Log(condition);
-  logger->Log(stackTrace);
-  if (type != Engine::LogType::Error && type != Engine::LogType::Exception) return;
-  try {
-    onExceptionHandler(condition);
-  } catch (const std::exception& failure) {
-    logger->Log(failure.what());  // the engine reports it too, but to no listener
-    logger->Log("");
-    throw;
-  }
+void LogManager::LogCallback(const std::string& condition, const std::string& /*stackTrace*/,
+                             Engine::LogType type) const {
+  if (type == Engine::LogType::Error || type == Engine::LogType::Exception) onExceptionHandler(condition);
 }
 
 }  // namespace Framework

@@ -42,7 +42,8 @@ class LogManager : public Engine::Shared {
 
  private:
   static void RotateFiles();
-  void LogCallback(const std::string& condition, const std::string& stackTrace, Engine::LogType type);
+  /// The message is in the file by now, and so will be whatever the handler logs or throws.
+  void LogCallback(const std::string& condition, const std::string& stackTrace, Engine::LogType type) const;
 
   std::unique_ptr<FileLog::Logger> logger;
   OnExceptionHandler onExceptionHandler;

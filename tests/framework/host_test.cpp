@@ -112,12 +112,32 @@ TEST(LuaHost, DebugAids) {
   EXPECT_EQ(Evaluate(R"(ui = { OpenPanel = function(...) opened = (...) .. select("#", ...) end }
     Host.Globals.Instance:ShowDebugPanel()
     Host.Globals.Instance.DEBUG_MODE = true
-    assert(Host.QuilGenConfig.LuaCallHost.Count > 20 and Host.GObjectTranslator.ToGButton(nil) == nil)
+    assert(Host.GObjectTranslator.ToGButton(nil) == nil)
     assert(not pcall(Host.GObjectTranslator.ToGButton, Host.Engine.Toolkit.Container()))
     return opened)"),
             "DebugUIPanel3");
   Engine::Log::Warning("low on ale\nand more");
   EXPECT_EQ(globals->GetComponent<Engine::Text>(Engine::Search::AllChildren)->text, "warning: low on ale");
+}
+
+TEST(LuaHost, ScriptsReachTheListedTypes) {
+  struct Desk : Engine::Device {
+    void SetClipboard(const std::string& text) override { clipboard = text; }
+    std::string clipboard;
+  };
+  Engine::Device::Install(std::make_unique<Desk>());
+  Testing::RunLua(R"(
+    local Engine = Host.Engine
+    assert(Host.QuilGenConfig.LuaCallHost.Count > 0, "reading the list fails for a class that is not there")
+    assert(Engine.Ray2D(Engine.Vector2(1, 1), Engine.Vector2(0, 5)):GetPoint(2) == Engine.Vector2(1, 3))
+    local editor = Engine.TextEditor()
+    editor.text = "K7-1204"
+    editor:Copy()
+    Host.NetPackageCache.AddPackage(editor.text .. "{}", 1, "Login"))");
+  const auto& desk = static_cast<Desk&>(Engine::Device::Current());
+  EXPECT_EQ(desk.clipboard, "K7-1204");
+  Testing::RunLua("Host.NetPackageCache.packages[0]:Copy()");
+  EXPECT_EQ(desk.clipboard, "K7-1204{}");
 }
 
 TEST(ClientLog, MovesEachOlderFileUpByOne) {

@@ -151,7 +151,11 @@ TEST(Sdk, StartsTheServicesWithoutLoggingTheKey) {
     local sdk = Host.Client.SdkManager.Instance(false)
     assert(sdk.SDK == nil and sdk.AttributionSdk.devKey == "TheSecret")
     sdk:InitSdk()
-    assert(sdk.SDK and not pcall(sdk.TestLogExceptionCA, sdk)))");
+    assert(sdk.SDK and not pcall(sdk.TestLogExceptionCA, sdk))
+    Host.Client.AttributionService.SendEvent("purchase", { price = "5" })
+    Host.Client.AnalyticsService.LogEvent("level_up", { Host.Client.AnalyticsParameter("level", "7") }))");
+  EXPECT_TRUE(log.Has("event purchase price=5"));
+  EXPECT_TRUE(log.Has("event level_up level=7"));
   EXPECT_TRUE(log.Has("app.1"));
   EXPECT_FALSE(log.Has("Enabling data collection."));
   Testing::Step();

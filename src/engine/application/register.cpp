@@ -6,6 +6,7 @@
 #include "engine/assets/template.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
+#include "engine/device/device.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/layers.h"
@@ -24,6 +25,17 @@ class LayerSettings : public Asset {
 
  private:
   OrderedMap<std::string, int> m_names;
+};
+
+/// How a script puts a text on the clipboard.
+struct TextEditor : Shared {
+  static void Describe(Type<TextEditor>& type) {
+    type.Property("text", &TextEditor::text).Method("Copy", &TextEditor::Copy);
+  }
+
+  void Copy() const { Device::Current().SetClipboard(text); }
+
+  std::string text;
 };
 
 void RegisterAssets() {
@@ -96,6 +108,7 @@ void RegisterApplication() {
   RegisterTime();
   RegisterLog();
   RegisterPreferences();
+  Register<TextEditor>("Engine.TextEditor");
 
   struct RandomClass {};
   Register<RandomClass>("Engine.Random")

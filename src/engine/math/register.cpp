@@ -171,6 +171,12 @@ void RegisterColors() {
   };
 }
 
+/// Only scripts cast in two dimensions.
+struct Ray2D {
+  Vector2 origin;
+  Vector2 direction{0, 1};  // Of length 1, or zero.
+};
+
 void RegisterShapes() {
   Register<Rect>("Engine.Rect")
       .Field("x", &Rect::x, kVisibleToLua)
@@ -202,7 +208,18 @@ void RegisterShapes() {
       .Property("direction", &Ray::direction,
                 [](Ray& ray, Vector3 direction) { ray.direction = Normalized(direction); })
       .Method("GetPoint", &Ray::GetPoint);
+  Register<Ray2D>("Engine.Ray2D")
+      .Factory([](Vector2 origin, Vector2 direction) {
+        return Ray2D{origin, Normalized(direction)};
+      })
+      .Property("origin", &Ray2D::origin)
+      .Property("direction", &Ray2D::direction,
+                [](Ray2D& ray, Vector2 direction) { ray.direction = Normalized(direction); })
+      .Method("GetPoint", [](const Ray2D& ray, float distance) { return ray.origin + ray.direction * distance; });
   Register<Plane>("Engine.Plane")
+      .Factory([](Vector3 normal, float distance) {
+        return Plane{Normalized(normal), distance};
+      })
       .Factory([](Vector3 normal, Vector3 point) { return Plane::Through(point, normal); })
       .ReadOnly("normal", &Plane::normal)
       .ReadOnly("distance", &Plane::distance)

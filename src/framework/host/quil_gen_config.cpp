@@ -1,5 +1,6 @@
 #include "framework/host/quil_gen_config.h"
 
+#include "engine/base/text.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/game_object.h"
 #include "engine/toolkit/widget.h"
@@ -8,24 +9,11 @@ namespace Framework {
 namespace {
 
 // By name, because some belong to later subsystems.
-constexpr std::array kCalledFromLua = {"Vector2",        "Vector3",
-                                       "Vector4",        "Quaternion",
-                                       "Color",          "Ray",
-                                       "Bounds",         "Keyframe",
-                                       "Object",         "GameObject",
-                                       "Component",      "Behaviour",
-                                       "Transform",      "Time",
-                                       "Settings",       "TextAsset",
-                                       "AnimationCurve", "AnimationClip",
-                                       "ParticleSystem", "SkinnedMeshRenderer",
-                                       "Renderer",       "Light",
-                                       "Mathf",          "Log",
-                                       "Rigidbody",      "AttributionSdk",
-                                       "AnalyticsSdk",   "LogManager",
-                                       "LoadingVideo",   "AppConfig",
-                                       "RenderImage",    "RenderImageMgr",
-                                       "DrawMask",       "CameraBrain",
-                                       "CameraBlend"};
+constexpr std::string_view kCalledFromLua =
+    "Vector2 Vector3 Vector4 Quaternion Color Ray Ray2D Bounds Keyframe Object GameObject Component Behaviour "
+    "Transform Time Settings TextAsset AnimationCurve AnimationClip ParticleSystem SkinnedMeshRenderer Renderer Light "
+    "Mathf Log RenderImage RenderImageMgr AttributionService AnalyticsParameter AnalyticsService LogManager TextEditor "
+    "DrawMask LoadingVideo AppConfig CameraBrain CameraBlend Rigidbody";
 
 template <class... Signatures>
 QuilGenConfig::TypeList CallbackTypes() {
@@ -42,8 +30,8 @@ void QuilGenConfig::Describe(Engine::Type<QuilGenConfig>& type) {
 QuilGenConfig::TypeList& QuilGenConfig::LuaCallHost() {
   static TypeList types = [] {
     TypeList found{&Engine::TypeOf<std::vector<int>>(), &Engine::TypeOf<Engine::Callback<void(std::string)>>()};
-    for (const char* name : kCalledFromLua) {
-      if (const Engine::TypeInfo* type = Engine::TypeInfo::Find(name)) found.push_back(type);
+    for (const std::string_view name : Engine::Split(kCalledFromLua, ' ')) {
+      found.push_back(&Engine::Require(Engine::TypeInfo::Find(name), name));
     }
     return found;
   }();

@@ -9,6 +9,9 @@ void RegisterSdks() {
   using enum Client::DependencyStatus;
   Engine::RegisterEnum<Client::DependencyStatus>("Client.DependencyStatus",
                                                  {{"Available", Available}, {"UnavailableOther", UnavailableOther}});
+  Engine::Register<Client::AttributionService>("Client.AttributionService");
+  Engine::Register<Client::AnalyticsService>("Client.AnalyticsService");
+  Engine::Register<Client::AnalyticsParameter>("Client.AnalyticsParameter");
   Engine::Register<Client::SdkManager, Engine::Behaviour>("Client.SdkManager");
   Engine::Register<Client::AttributionSdk>("Client.AttributionSdk");
   Engine::Register<Client::AnalyticsSdk>("Client.AnalyticsSdk");

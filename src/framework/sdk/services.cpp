@@ -1,10 +1,27 @@
 #include "framework/sdk/services.h"
 
+#include "engine/reflect/type.h"
 #include "engine/scene/timers.h"
 
 namespace Client {
+namespace {
+
+template <class Pairs>
+std::string Listed(const Pairs& pairs) {
+  std::string text;
+  for (const auto& [name, value] : pairs) text += fmt::format(" {}={}", name, value);
+  return text;
+}
+
+}  // namespace
 
 using Engine::Log::Info;
+
+void AttributionService::Describe(Engine::Type<AttributionService>& type) {
+  type.Static("SendEvent", [](const std::string& name, const std::optional<Values>& values) {
+    Installed()->SendEvent(name, values.value_or(Values()));
+  });
+}
 
 std::unique_ptr<AttributionService>& AttributionService::Installed() {
   static auto service = std::make_unique<AttributionService>();
@@ -23,8 +40,25 @@ void AttributionService::SetCustomerUserId(const std::string& id) { Info("Attrib
 
 void AttributionService::SetUninstallToken(const std::string& /*token*/) { Info("Attribution: uninstall token set"); }
 
+void AttributionService::SendEvent(const std::string& name, const Values& values) {
+  Info("Attribution: event {}{}", name, Listed(values));
+}
+
 void AttributionService::WriteLog(const std::string& tag, const std::string& text) {
   Info("Attribution: {} {}", tag, text);
+}
+
+void AnalyticsParameter::Describe(Engine::Type<AnalyticsParameter>& type) {
+  type.Constructor<std::string, std::string>()
+      .Property("name", &AnalyticsParameter::name)
+      .Property("value", &AnalyticsParameter::value);
+}
+
+void AnalyticsService::Describe(Engine::Type<AnalyticsService>& type) {
+  using Parameters = std::vector<AnalyticsParameter>;
+  type.Static("LogEvent", [](const std::string& name, const std::optional<Parameters>& parameters) {
+    Installed()->LogEvent(name, parameters.value_or(Parameters()));
+  });
 }
 
 std::unique_ptr<AnalyticsService>& AnalyticsService::Installed() {
@@ -41,6 +75,10 @@ void AnalyticsService::SetAnalyticsCollection(bool enabled) { Info("Analytics: c
 
 void AnalyticsService::SetSessionTimeout(std::chrono::minutes timeout) {
   Info("Analytics: sessions end after {} minutes", timeout.count());
+}
+
+void AnalyticsService::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+  Info("Analytics: event {}{}", name, Listed(parameters));
 }
 
 void AnalyticsService::SetCrashCollection(bool enabled) { Info("Crash reports: collection {}", enabled); }

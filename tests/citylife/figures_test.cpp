@@ -153,6 +153,17 @@ TEST_F(City, AWorkerCirclesABuildingOfAnySize) {
   EXPECT_THROW(worker->GoOnAroundBuild(Cells({}), 7), Engine::Error);
 }
 
+TEST_F(City, AScriptSendsAWorkerAroundAFireAndSeesHisState) {
+  const auto worker = WorkerAt({6, 0});
+  worker->GetGameObject().SetName("Fireman");
+  Testing::RunLua(R"(
+    worker = Host.Engine.GameObject.Find("Fireman"):GetComponent(typeof(Host.Client.FSM.WorkerFMS))
+    worker:GoOnAroundFireBuild({ Host.Engine.Vector2(4, 4), Host.Engine.Vector2(4, 5) }, 9)
+    assert(worker:IsWorkForBuild(9) and worker.CurrentState.StateName == "WorkerPatrolState"))");
+  ASSERT_TRUE(Reaches(*worker->Owner, BUILD));
+  Testing::RunLua("assert(worker.CurrentState.StateName == 'WorkerBuildingState' and worker.NextState == nil)");
+}
+
 TEST_F(City, AWorkerCarriesHisLoadsInTurnAroundTheBuilding) {
   const auto worker = WorkerAt({-4, 0});
   worker->GoGetResToBuild(Cells({{-3, 0}}), Cells({{3, 0}}), 1, 2, Loads({WOOD, STONE}));

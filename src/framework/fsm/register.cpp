@@ -5,6 +5,10 @@
 
 namespace Framework {
 
-void RegisterStateMachines() { Engine::Register<Client::SceneFSM, Engine::Behaviour>("Client.SceneFSM"); }
+void RegisterStateMachines() {
+  using Client::Interfaces::IState;
+  Engine::Register<IState>("Client.Interfaces.IState").Property("StateName", &IState::StateName);
+  Engine::Register<Client::SceneFSM, Engine::Behaviour>("Client.SceneFSM");
+}
 
 }  // namespace Framework

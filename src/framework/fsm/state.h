@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/error.h"
+#include "engine/base/shared.h"
 
 namespace Client::Interfaces {
 
@@ -17,10 +18,9 @@ T* CheckedCast(Base* object) {
   return result;
 }
 
-class IState {
+/// Scripts see only its name.
+class IState : public Engine::Shared {
  public:
-  virtual ~IState() = default;
-
   /// Null until the state is initialised.
   template <class T>
   T* GetMachine() const {

@@ -1,16 +1,12 @@
 #include "citylife/battle/entity_base.h"
 
 #include "engine/animation/animator.h"
+#include "engine/base/text.h"
 #include "engine/reflect/type.h"
 
 namespace RPG {
-namespace {
 
 namespace Log = Engine::Log;
-
-const char* TextOf(bool flag) { return flag ? "True" : "False"; }
-
-}  // namespace
 
 void EntityBase::Describe(Engine::Type<EntityBase>& type) {
   type.Field("idleId", &EntityBase::idleId, Engine::kVisibleToLua)
@@ -56,7 +52,7 @@ void EntityBase::SetFree(bool bl) { GetAnimator().SetFloat("isfree", bl ? 1 : -1
 
 void EntityBase::SetTurning(bool bl) {
   GetAnimator().SetBool("turning", bl);
-  Log::Info("Turning:{}", TextOf(bl));
+  Log::Info("Turning:{}", Engine::ToText(bl));
 }
 
 void EntityBase::SetFire() {
@@ -73,7 +69,7 @@ Engine::Animator& EntityBase::GetAnimator() const { return Engine::Require(ani, 
 
 void EntityBase::SetAttack(std::string_view parameter, bool on) {
   GetAnimator().SetBool(parameter, on);
-  Log::Info("{}:{}", parameter, TextOf(on));
+  Log::Info("{}:{}", parameter, Engine::ToText(on));
 }
 
 void RPGAnimatorComponent::Describe(Engine::Type<RPGAnimatorComponent>& type) {

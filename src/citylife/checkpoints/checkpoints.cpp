@@ -3,12 +3,15 @@
 #include "engine/reflect/type.h"
 #include "engine/scene/layers.h"
 #include "framework/host/globals.h"
+#include "framework/host/lua_const.h"
 
 namespace RPG {
 namespace {
 
 using Engine::Collider;
 using Engine::kVisibleToLua;
+
+namespace LuaConst = Framework::LuaConst;
 
 void CallLua(const std::string& global, const std::string& argument) {
   const auto globals = Framework::Globals::Instance();
@@ -29,15 +32,19 @@ void BattleCheckPoint::Describe(Engine::Type<BattleCheckPoint>& type) {
 
 void BattleCheckPoint::OnTriggerEnter(Collider& /*other*/) {
   GetComponent<Collider>()->SetEnabled(false);
-  CallLua("RPGBattleTriggerEvent", std::string(Name()));
+  CallLua(LuaConst::LuaRPGBattleTriggerEventFuncName, std::string(Name()));
 }
 
 void BoxCheckpoint::Describe(Engine::Type<BoxCheckpoint>& type) {
   type.Field("actId", &BoxCheckpoint::actId, kVisibleToLua);
 }
 
-void BoxCheckpoint::OnTriggerEnter(Collider& /*other*/) { CallLua("RPGTriggerEnterEvent", std::to_string(actId)); }
-void BoxCheckpoint::OnTriggerExit(Collider& /*other*/) { CallLua("RPGTriggerExitEvent", std::to_string(actId)); }
+void BoxCheckpoint::OnTriggerEnter(Collider& /*other*/) {
+  CallLua(LuaConst::LuaRPGTriggerEnterEventFuncName, std::to_string(actId));
+}
+void BoxCheckpoint::OnTriggerExit(Collider& /*other*/) {
+  CallLua(LuaConst::LuaRPGTriggerExitEventFuncName, std::to_string(actId));
+}
 
 void MoveCheckpoint::Describe(Engine::Type<MoveCheckpoint>& type) {
   type.Field("trans", &MoveCheckpoint::trans, kVisibleToLua);

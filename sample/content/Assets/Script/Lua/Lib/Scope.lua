@@ -43,7 +43,6 @@ function Scope:Spawn(path, parent)
   local guid, item = AssetsUtil.LoadGameObject(APPLICANT, path)
   assert(guid ~= 0, "cannot load " .. path)
   self:Hold(guid)
-  -- The next view must not find it parked, with this one's state.
   local object = item:GetGameObject()
   self:OnLeave(function()
     if item.guid ~= guid then return end

@@ -52,7 +52,7 @@ void LuaManager::RunEntryScript() {
   if (file.empty()) {
     luaEnv->DoString(fmt::format("require '{0}'", LuaConst::LuaEntranceScript), "chunk");
   } else {
-    luaEnv->DoString(Engine::Require(Engine::Files::Read(file), "the script " + file), "@" + file);
+    luaEnv->DoString(Engine::Require(Engine::Files::Read(file), "the script " + file), file);
   }
 }
 

@@ -211,6 +211,20 @@ TEST_F(Barbarians, TheNextRowStepsUpAndAReusedCampStartsAfresh) {
   EXPECT_EQ(Showing("footman"), 4);
 }
 
+TEST_F(Barbarians, StayHiddenThroughARebuildAndShowAgainWhenReused) {
+  const auto visible = [] {
+    return std::ranges::count_if(Units(), [](const auto& unit) { return unit->GetTransform().LossyScale().x > 0; });
+  };
+  const auto horde = Muster(Horde(100), "barbarians");
+  horde->Hide();
+  Zoom(1);
+  Settle();
+  EXPECT_EQ(visible(), 0);
+  RecycleInstance(horde);
+  ASSERT_EQ(Muster(Horde(100), "barbarians"), horde);
+  EXPECT_EQ(visible(), 13);
+}
+
 class Guardians : public FormationTest {
  protected:
   static std::string Circle(int left = 10) { return Info({{kFootman, left, 10}}, {kKing}, Kind::SHAMAN_GUARDIAN); }

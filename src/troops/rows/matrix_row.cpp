@@ -75,6 +75,10 @@ void MatrixRow::ResetUnit() {
 
 void MatrixRow::DestroyUnit() {
   m_loadFrame.Renew();
+  // An authored slot serves the formation's next use too, which starts visible.
+  for (const auto& [slot, scale] : std::exchange(m_hidden_slots, {})) {
+    if (slot) slot->SetLocalScale(scale);
+  }
   for (SlotList* slots : {&m_dummy_array, &m_waiting_dummies}) {
     for (const Ref<CellClone>& slot : std::exchange(*slots, {})) {
       if (!slot) continue;
@@ -153,13 +157,13 @@ void MatrixRow::AddGridSlot(CellClone& slot, const GridPlace& place) {
   slot.row = place.sub_row;
   slot.col = place.column;
   AddSlot(slot);
-  if (Formation().IsHidden()) slot.GetTransform().SetLocalScale({});
 }
 
 void MatrixRow::AddSlot(CellClone& slot) {
   slot.UpdateInitPos();
   std::erase(m_waiting_dummies, Ref(&slot));
   m_dummy_array.emplace_back(slot);
+  if (Formation().IsHidden()) HideSlot(slot.GetTransform());
 }
 
 void MatrixRow::SeatUnit(CellClone& slot, CellBase& unit, int unit_id, int lod_level) {
@@ -192,7 +196,12 @@ void MatrixRow::FadeOut() {
 }
 
 void MatrixRow::Hide() {
-  for (const Ref<CellClone>& slot : m_dummy_array) slot->GetTransform().SetLocalScale({});
+  for (const Ref<CellClone>& slot : m_dummy_array) HideSlot(slot->GetTransform());
+}
+
+void MatrixRow::HideSlot(Engine::Transform& slot) {
+  if (slot.LocalScale() != Vector3{}) m_hidden_slots.emplace_back(slot, slot.LocalScale());
+  slot.SetLocalScale({});
 }
 
 Vector3 MatrixRow::GetShowPosition() const {

@@ -130,6 +130,7 @@ class MatrixRow : public Engine::Behaviour, public Tolvane::IPoolItem {
   Engine::Vector3 HeroOffset(int hero_slot) const;
   void AddGridSlot(CellClone& slot, const GridPlace& place);
   void AddSlot(CellClone& slot);
+  void HideSlot(Engine::Transform& slot);
   void SeatUnit(CellClone& slot, CellBase& unit, int unit_id, int lod_level);
 
   void OrderFight(float move_speed, bool isMoveAtk);
@@ -140,6 +141,7 @@ class MatrixRow : public Engine::Behaviour, public Tolvane::IPoolItem {
   SlotList m_dummy_array;
   SlotList m_dummy_dynamic_array;  // the extra slots of an authored row, which are in m_dummy_array too
   SlotList m_waiting_dummies;      // loaded, but not listed until their unit arrives
+  std::vector<std::pair<Engine::Ref<Engine::Transform>, Engine::Vector3>> m_hidden_slots;  // with their former scales
   std::optional<MatrixRowInfo> m_square_row_info;
   std::shared_ptr<MatrixPosProvider> m_posProvider;
   Engine::Color m_unit_color{1, 0, 0, 1};

@@ -234,6 +234,9 @@ TEST_F(UnitAnimation, RobotShootsFromItsAirshipAfterEachPauseAndSwitchesItsExhau
   const float muzzle = robot.GetTransform().Find("Ship")->Position().y - 2;
   EXPECT_TRUE(Near(Arrows()[0].As<BallisticEffect>()->pointS, {0, muzzle, 0}));
   EXPECT_EQ(Arrows()[0]->GetTransform().Parent()->Name(), "Ship");
+
+  AssetsUtil::RecycleGameObject(&robot.GetGameObject());
+  EXPECT_EQ(AssetsUtil::LiveHandleCount(), 0) << "its shots go back with it";
 }
 
 TEST_F(UnitAnimation, ModelShootsAtItsTargetDiesIntoThePoolAndObeysAgain) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/random.h"
 #include "engine/reflect/type.h"
+#include "troops/units/load_generation.h"
 
 namespace Troop {
 namespace {
@@ -15,6 +16,12 @@ constexpr const char* kStockShell = "Assets/Arts/Effect/Prefabs/combat_2008_2.pr
 void AnimationRobot::OnCreate() {
   FindUnit();
   DrawPause();
+}
+
+void AnimationRobot::OnDespawn() {
+  if (!airship) return;
+  // The airship's own parts were never loaded, so they stay.
+  for (const auto& child : airship->GetTransform().CopyChildren()) RecycleInstance(child);
 }
 
 void AnimationRobot::DrawPause() { nextShootRage = Engine::Random::Range(shootRateMin, shootRateMax); }

@@ -14,6 +14,8 @@ class AnimationRobot : public ShootingAnimation {
 
   /// Leaves the attack window at frame 0, and does not mind having no projectile.
   void OnCreate() override;
+  /// Gives back the shots that still hang under the airship, which would be parked or destroyed with it.
+  void OnDespawn() override;
 
   using AnimationBase::SetState;
   void SetState(ENMU_SPRITE_STATE state, int start_frame, bool loop) override;

@@ -60,6 +60,11 @@ void CellNoTex::OnSpawn() {
   SlotFollower::OnSpawn();
 }
 
+void CellNoTex::OnDespawn() {
+  ClearSkillEffect();
+  SlotFollower::OnDespawn();
+}
+
 void CellNoTex::UpdateLod() {
   const auto& scaler = Require(WorldMap::LevelDetailScalerManager::instance, "LevelDetailScalerManager.instance");
   GetTransform().SetLocalScale(Vector3::One() * scaler.unitModelScale());

@@ -14,6 +14,7 @@ class CellNoTex : public SlotFollower {
   void Update() override;
   void UpdateLod() override;
   void OnSpawn() override;
+  void OnDespawn() override;
 
   void InitDummy(Engine::Ref<CellClone> dummy) override;
   void ChangeMoveState(MOVE_STATE state, bool isMoveAtk, float delay_chase_time, float delay_chase_speed) override;

@@ -269,11 +269,14 @@ TEST_F(Formation, ScriptsDriveItAndBadInputIsOnlyLogged) {
 
     Troops.SetStateS(nil, Troops.ENMU_SQUARE_STAT.MOVE, Vector3(0, 0, 0), Vector3(0, 0, 0), 1)
     Troops.SetFormationInfoS(troops, "0\0042\0032\0011\0011\2\4")
+    Troops.SetFormationInfoS(troops, nil)
+    Troops.TriggerSkillS(troops, -1, Vector3(0, 0, 0), nil, 1)
+    troops.m_move_smoke_particle_str = nil
     Troops.InitFormationS(troops, "nonsense", Host.Engine.Color(1, 1, 1, 1))
   )");
   Settle();
   EXPECT_EQ(Showing("rage"), 0) << "only in a fight";
-  EXPECT_EQ(log.Errors().size(), 3U);
+  EXPECT_EQ(log.Errors().size(), 4U);
   EXPECT_TRUE(log.Has("SetStateS   state: MOVE Callback Error: "));
   EXPECT_TRUE(log.Has("SetFormationInfoS 0"));
   EXPECT_TRUE(log.Has("InitFormationS   formation_info: nonsense Callback Error: "));

@@ -70,8 +70,8 @@ void FormationBase::AdvanceMove() {
 }
 
 void FormationBase::LoadSmoke(bool only_while_moving) {
-  if (m_move_smoke_particle_str.empty()) return;
-  m_loadFrame.Load<GameObject>(this, m_move_smoke_particle_str, Afterlife::Pooled,
+  if (!m_move_smoke_particle_str || m_move_smoke_particle_str->empty()) return;
+  m_loadFrame.Load<GameObject>(this, *m_move_smoke_particle_str, Afterlife::Pooled,
                                [only_while_moving](FormationBase& self, GameObject& smoke) {
                                  self.ReleaseSmoke();
                                  self.m_move_smoke = smoke;

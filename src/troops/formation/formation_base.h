@@ -54,7 +54,7 @@ class FormationBase : public WorldMap::LevelDetailBase {
   std::string m_beHitEffect;       // chosen for the camp Enemy
   std::string m_beHitEffectEnemy;  // chosen for the others
   std::string m_curBeHitEffect;
-  std::string m_move_smoke_particle_str;
+  std::optional<std::string> m_move_smoke_particle_str;
   Engine::Ref<Engine::GameObject> m_move_smoke;
   /// A troop formation renews it at each reset; a guardian, whose units are its map's, only at a despawn.
   LoadGeneration m_loadFrame;

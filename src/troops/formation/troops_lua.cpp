@@ -12,6 +12,7 @@ namespace Log = Engine::Log;
 using Engine::Color;
 using Engine::Vector3;
 using Self = Engine::Ref<Troops>;
+using TextOrNil = std::optional<std::string>;  // nil reads as empty
 
 std::string NameOf(ENMU_SQUARE_STAT state) {
   constexpr std::array kNames{"IDLE", "MOVE", "FIGHT", "DEAD", "SET_AROUND", "NUMBER"};
@@ -20,10 +21,10 @@ std::string NameOf(ENMU_SQUARE_STAT state) {
 }
 
 // These three take text and numbers from the server, so one bad message must not stop the script that relays it.
-void InitFormationS(Self self, std::string_view formation_info, Color unit_color) try {
-  self->InitFormation(formation_info, unit_color);
+void InitFormationS(Self self, const TextOrNil& formation_info, Color unit_color) try {
+  self->InitFormation(formation_info.value_or(""), unit_color);
 } catch (const std::exception& error) {
-  Log::Error("InitFormationS   formation_info: {} Callback Error: {}", formation_info, error.what());
+  Log::Error("InitFormationS   formation_info: {} Callback Error: {}", formation_info.value_or(""), error.what());
 }
 
 void SetStateS(Self self, ENMU_SQUARE_STAT state, Vector3 current_pos, Vector3 target_pos, float move_speed) try {
@@ -32,18 +33,18 @@ void SetStateS(Self self, ENMU_SQUARE_STAT state, Vector3 current_pos, Vector3 t
   Log::Error("SetStateS   state: {} Callback Error: {}", NameOf(state), error.what());
 }
 
-void SetFormationInfoS(Self self, std::string_view formation_info) try {
-  self->SetFormationInfo(formation_info);
+void SetFormationInfoS(Self self, const TextOrNil& formation_info) try {
+  self->SetFormationInfo(formation_info.value_or(""));
 } catch (const std::exception& error) {
-  Log::Error("SetFormationInfoS {} Callback Error: {}", formation_info, error.what());
+  Log::Error("SetFormationInfoS {} Callback Error: {}", formation_info.value_or(""), error.what());
 }
 
 void RageFullS(Self self) {
   if (self && self->State() == ENMU_SQUARE_STAT::FIGHT) self->RageFull();
 }
 
-void TriggerSkillS(Self self, int heroId, Vector3 pos, const std::string& effect, float radius) {
-  if (self) self->TriggerSkill(heroId, pos, effect, radius);
+void TriggerSkillS(Self self, int heroId, Vector3 pos, const TextOrNil& effect, float radius) {
+  if (self) self->TriggerSkill(heroId, pos, effect.value_or(""), radius);
 }
 
 void SetHeroLevelUpEffectiveS(Self self, const std::string& effectName) {

@@ -99,7 +99,7 @@ void Guardian::SetState(ENMU_SQUARE_STAT state, Vector2 current_pos, Vector2 tar
   const bool fights = state == ENMU_SQUARE_STAT::FIGHT;
   ChangeState(state, move_speed, fights && Distance(GetTransform().Position(), OnGround(current_pos)) > kMoveAttackGap);
   TurnWithinLayout(OnGround(current_pos), OnGround(target_pos));
-  if (const auto hero = Map().Hero()) hero->Order(STATIC);
+  if (const auto hero = Map().Hero()) OrderOntoSlot(*hero, Map().HeroSlot(), STATIC, false);
   if (state == ENMU_SQUARE_STAT::MOVE) StartMove(move_speed);
   if (fights != (m_formation_state == ENMU_SQUARE_STAT::FIGHT)) {
     m_atk_effect_launch = fights;

@@ -34,6 +34,8 @@ class Guardian : public FormationBase {
     int singleIntervalMax = 100;
   };
 
+  Guardian() { m_move_smoke_particle_str.emplace(); }
+
   /// Every authored slot gets its unit; the text decides only the hero, and later the losses.
   void InitFormation(std::string_view formation_info, Engine::Color unit_color);
   void InitPoisition(Engine::Vector2 current_pos, Engine::Vector2 target_pos);

@@ -49,10 +49,7 @@ bool Quietly(const Step& step) {
 
 }  // namespace
 
-bool AnimationBase::IsCrowded() {
-  return Engine::Require(WorldMap::LevelDetailScalerManager::instance, "LevelDetailScalerManager.instance")
-      .isGreatManySqureInScreen();
-}
+bool AnimationBase::IsCrowded() { return WorldMap::LevelDetailScalerManager::Required().isGreatManySqureInScreen(); }
 
 void AnimationBase::OnCreate() {
   FindUnit();

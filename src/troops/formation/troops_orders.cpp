@@ -6,6 +6,7 @@
 #include "framework/utils/common.h"
 #include "troops/barbarian/barbarian.h"
 #include "troops/formation/troops.h"
+#include "troops/units/unit_orders.h"
 
 namespace Troop {
 namespace {
@@ -19,8 +20,6 @@ constexpr float kFreshTick = 0.9f;      // seconds left of a server tick that ha
 constexpr int kAirship = -1;
 constexpr int kOctants = 8;
 constexpr float kOctantAngle = 45;
-
-float HeadingOf(Vector3 direction) { return Common::GetAngle360(Vector3::Forward(), direction); }
 
 int OctantOf(float heading) { return Engine::Mathf::ToInt((heading + kOctantAngle / 2) / kOctantAngle) % kOctants; }
 

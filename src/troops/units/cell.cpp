@@ -3,13 +3,13 @@
 #include "engine/base/random.h"
 #include "engine/reflect/type.h"
 #include "engine/tween/tween.h"
-#include "framework/utils/common.h"
 #include "troops/animation/animation_base.h"
 #include "troops/animation/animation_base_3d.h"
 #include "troops/description/troop_enums.h"
 #include "troops/formation/troops.h"
 #include "troops/units/cell_clone.h"
 #include "troops/units/cell_shadow_lod1.h"
+#include "troops/units/unit_orders.h"
 #include "worldmap/lod/level_detail_scaler_manager.h"
 #include "worldmap/night/nighting_particle.h"
 
@@ -24,18 +24,13 @@ using Engine::Ref;
 using Engine::Transform;
 using Engine::Vector3;
 using Engine::Mathf::kDeg2Rad;
+using WorldMap::LevelDetailScalerManager;
 
 constexpr int kLanternBearer = 9999;     // the unit type whose child "light" is a night light
 constexpr float kCatchUpDistance = 12;   // from farther away, a unit hurries to its slot within a second
 constexpr float kFacingTurnSpeed = 360;  // degrees a second
 constexpr float kArrivalFrames = 8;      // so near to its slot, the turning chase heads straight for it
 constexpr float kMillisecond = 0.001f;
-
-const WorldMap::LevelDetailScalerManager& Scaler() {
-  return Engine::Require(WorldMap::LevelDetailScalerManager::instance, "LevelDetailScalerManager.instance");
-}
-
-float HeadingOf(Vector3 direction) { return Client::Common::GetAngle360(Vector3::Forward(), direction); }
 
 Vector3 TurnedToward(Vector3 current, Vector3 target, float max_radians) {
   return Approximately(current, target) ? current : RotateTowards(current, target, max_radians, 0);
@@ -102,7 +97,7 @@ void Cell::OnDespawn() {
 }
 
 void Cell::UpdateLod() {
-  GetTransform().SetLocalScale(Vector3::One() * (Scaler().unitScale() * m_modelScaleRate));
+  GetTransform().SetLocalScale(Vector3::One() * (LevelDetailScalerManager::Required().unitScale() * m_modelScaleRate));
   if (IsLodChanged()) ChooseShadow();
 }
 
@@ -261,7 +256,7 @@ void Cell::CountDownOneShot() {
 }
 
 void Cell::FollowCrowding() {
-  const bool crowded = Scaler().isGreatManySqureInScreen();
+  const bool crowded = LevelDetailScalerManager::Required().isGreatManySqureInScreen();
   is_need_swicth_shadow |= std::exchange(is_great_many_squares, crowded) != crowded;
   if (!std::exchange(is_need_swicth_shadow, false)) return;
   crowded ? ShowShadows(false, false) : ChooseShadow();

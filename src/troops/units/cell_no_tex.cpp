@@ -66,8 +66,7 @@ void CellNoTex::OnDespawn() {
 }
 
 void CellNoTex::UpdateLod() {
-  const auto& scaler = Require(WorldMap::LevelDetailScalerManager::instance, "LevelDetailScalerManager.instance");
-  GetTransform().SetLocalScale(Vector3::One() * scaler.unitModelScale());
+  GetTransform().SetLocalScale(Vector3::One() * WorldMap::LevelDetailScalerManager::Required().unitModelScale());
   CarryBindObject();
 }
 

@@ -1,5 +1,6 @@
 #include "troops/units/unit_orders.h"
 
+#include "framework/utils/common.h"
 #include "troops/animation/animation_base.h"
 
 namespace Troop {
@@ -14,6 +15,10 @@ ENMU_SPRITE_STATE GetUnitSpriteState(ENMU_SQUARE_STAT state) {
     default:
       return ENMU_SPRITE_STATE::IDLE;
   }
+}
+
+float HeadingOf(Engine::Vector3 direction) {
+  return Client::Common::GetAngle360(Engine::Vector3::Forward(), direction);
 }
 
 float ValidMoveSpeed(float move_speed) {

@@ -8,6 +8,9 @@ namespace Troop {
 
 ENMU_SPRITE_STATE GetUnitSpriteState(ENMU_SQUARE_STAT state);
 
+/// Degrees clockwise from north, 0 to 360.
+float HeadingOf(Engine::Vector3 direction);
+
 /// A speed of 0 is warned about and counts as 1.
 float ValidMoveSpeed(float move_speed);
 

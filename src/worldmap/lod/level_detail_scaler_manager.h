@@ -19,6 +19,10 @@ class LevelDetailScalerManager : public LevelDetailBase {
 
   /// The one made last; false when there is none or it is destroyed.
   static inline Engine::Ref<LevelDetailScalerManager> instance;
+  /// The same, for those who cannot do without it: throws when there is none.
+  static const LevelDetailScalerManager& Required() {
+    return Engine::Require(instance, "LevelDetailScalerManager.instance");
+  }
 
   float unitScale() const { return m_unit_scale; }
   float unitModelScale() const { return m_unitModel_scale; }

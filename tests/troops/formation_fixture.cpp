@@ -64,7 +64,10 @@ constexpr const char* kGuardian = R"({"type": "Template", "name": "guardian", "c
     {"name": "C", "position": [-2, 0, 0], SLOT}, {"name": "Seat", SLOT},
     {"name": "Den", SLOT, "children": [{"name": "beast", "children": [{"name": "Saddle", "position": [0, 2, 0]}],
       "components": [{"type": "CellNoTex", "m_dummy": "Den", "m_bindObjPos": "Den/beast/Saddle",
-        "m_skillParticleName": "@smoke.prefab", "m_skillParticleDummy": "Den/beast/Saddle"}]}]}]})";
+        "m_skillParticleName": "@smoke.prefab", "m_skillParticleDummy": "Den/beast/Saddle"},
+        {"type": "Engine.Animation", "clips": [
+          {"name": "beast_move", "loop": true, "channels": [{"path": "Saddle", "keys": [[0, [0, 2, 0]], [1, [0, 2, 0]]]}]},
+          {"name": "beast_die", "channels": [{"path": "Saddle", "keys": [[0, [0, 2, 0]], [1, [0, 0, 0]]]}]}]}]}]}]})";
 
 std::string Pooled(std::string_view name, std::string_view component) {
   return fmt::format(R"({{"type": "Template", "name": "{}", "components": [{{"type": "ObjectPoolItem"}}{}]}})", name,

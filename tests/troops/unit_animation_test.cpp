@@ -1,6 +1,7 @@
 #include "content/resources/assets_util.h"
 #include "engine/animation/animator.h"
 #include "engine/base/text.h"
+#include "engine/input/input.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
@@ -261,6 +262,9 @@ TEST_F(UnitAnimation, ModelShootsAtItsTargetDiesIntoThePoolAndObeysAgain) {
   EXPECT_FALSE(animator.GetBool("isRun"));
   model.SetState(ENMU_SQUARE_STAT::MOVE);
   EXPECT_TRUE(animator.GetBool("isRun"));
+  Input::Submit({InputEvent::Kind::KeyDown, static_cast<int>(KeyCode::Q)});
+  Step();
+  EXPECT_TRUE(animator.GetBool("isRun")) << "keys act only in debug mode";
 
   model.SetState(ENMU_SQUARE_STAT::DEAD);
   StepSeconds(1.9);

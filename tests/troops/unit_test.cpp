@@ -1,6 +1,7 @@
 // Single units on their slots, and the formations whose slots are authored.
 #include <algorithm>
 
+#include "engine/animation/animation.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text_mesh.h"
 #include "troops/animation/animation_base.h"
@@ -309,6 +310,24 @@ TEST_F(Guardians, TheBeastTurnsAtItsOwnPaceAndShowsOneSkillParticle) {
   EXPECT_EQ(Part(beast, "Saddle").ChildCount(), 1);
   RecycleInstance(guardian);
   EXPECT_EQ(Part(beast, "Saddle").ChildCount(), 0);
+}
+
+TEST_F(Guardians, TheBeastWalksLiesDownAtTheFadeOutAndStandsUpWhenReused) {
+  Guardian& guardian = Summon();
+  const auto clips = Part(guardian, "Den/beast").GetComponent<Engine::Animation>();
+  const Engine::Transform& saddle = Part(*clips, "Saddle");
+  guardian.SetState(Stat::MOVE, {}, {9, 0}, 1);
+  EXPECT_TRUE(clips->IsPlaying("beast_move"));
+  guardian.SetState(Stat::DEAD, {}, {}, 1);
+  EXPECT_FALSE(clips->IsPlaying("beast_die"));
+  guardian.FadeOut();
+  StepSeconds(1.1);
+  EXPECT_EQ(saddle.LocalPosition().y, 0);
+
+  RecycleInstance(guardian);
+  ASSERT_EQ(&Summon(), &guardian);
+  EXPECT_EQ(saddle.LocalPosition().y, 2);
+  EXPECT_FALSE(clips->IsPlaying());
 }
 
 TEST_F(Guardians, RemapGivesEachUnitTheNearestSlot) {

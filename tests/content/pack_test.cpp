@@ -30,6 +30,18 @@ TEST(Packer, ShipsOnlyWhatTheBootNeedsWhenAskedTo) {
   EXPECT_EQ(boot.manifest.bundles[0].deps, (std::vector{1, 2}));
 }
 
+TEST(Packer, FindsWhatABinaryModelAndATemplateWithAByteOrderMarkName) {
+  const std::string document = R"({"materials": [{"extras": {"asset": "Assets/Paint/red.mat"}}]})";
+  std::string header = "glTF" + std::string(12, '\0') + "JSON";
+  header[12] = static_cast<char>(document.size());
+  const Pack::References references = Pack::FindReferences(TreeOf({{"Assets/cart.glb", header + document + "vertices"},
+                                                                   {"Assets/cart.prefab", "\xEF\xBB\xBF" + document},
+                                                                   {"Assets/cart.bin", "{ vertices"},
+                                                                   {"Assets/Paint/red.mat", "{}"}}));
+  EXPECT_TRUE(references.at("Assets/cart.glb").contains("Assets/Paint/red.mat"));
+  EXPECT_TRUE(references.at("Assets/cart.prefab").contains("Assets/Paint/red.mat"));
+}
+
 TEST(Packer, GivesTheSameBytesAndRenamesOnlyWhatChanged) {
   const std::string app = ScratchFolder() + "/packed app";
   const auto pack = [&](const ContentFiles& files) {
@@ -66,6 +78,7 @@ TEST(Packer, NamesTheFileAndFieldOfAMistake) {
       {{{"Assets/a.prefab", R"({"parts": [{"mesh": "Assets/gone.glb"}]})"}},
        "Assets/a.prefab: parts.0.mesh: there is no Assets/gone.glb"},
       {{{"Assets/a.mat", R"({"type": )"}}, "Assets/a.mat: "},
+      {{{"Assets/a.mat", "{} // The client reads no comments."}}, "Assets/a.mat: "},
       {{{"Assets/a,b.txt", ""}}, "Assets/a,b.txt: "},
       {{{"Assets/a.lua", ""}, {"Assets/a.bytes", ""}}, "Assets/a.bytes exists twice"},
       {{{"Assets/ByName/a.png", ""}, {"Assets/B/ByName/a.txt", ""}}, "two files"}};

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <vector>
 
+#include "engine/animation/gltf_document.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
@@ -19,9 +21,14 @@ using nlohmann::json;
 constexpr std::string_view kAssetRoot = "Assets/";
 constexpr std::string_view kScriptExtension = ".lua";
 
-/// Plain data may happen to start with a brace, and nothing loads along with it.
-bool IsJsonAsset(const std::string& path, std::string_view content) {
-  return !path.ends_with(".bytes") && !path.ends_with(".txt") && Engine::Trim(content).starts_with('{');
+/// None for a file that is no JSON asset and holds none.
+std::optional<std::string_view> DocumentOf(const std::string& path, std::string_view content) {
+  const std::string extension = Engine::ToLowerAscii(Files::Extension(path));
+  if (extension == ".glb") return Engine::GltfDocument(content);
+  if (extension == ".prefab" || extension == ".scene") return content;
+  // Plain data may happen to start with a brace, and nothing loads along with it.
+  const bool plain = extension == ".bytes" || extension == ".txt" || extension == ".bin";
+  return !plain && Engine::Trim(content).starts_with('{') ? std::optional(content) : std::nullopt;
 }
 
 class ReferenceFinder {
@@ -30,9 +37,9 @@ class ReferenceFinder {
       : m_tree(tree), m_path(path), m_mistakes(mistakes) {}
 
   std::set<std::string> Find(const std::string& content) {
-    if (IsJsonAsset(m_path, content)) {
+    if (const std::optional<std::string_view> document = DocumentOf(m_path, content)) {
       try {
-        Visit(json::parse(content, nullptr, true, /*ignore_comments=*/true), "");
+        Visit(json::parse(*document), "");
       } catch (const json::exception& failure) {
         m_mistakes.push_back(fmt::format("{}: {}", m_path, failure.what()));
       }

@@ -23,8 +23,8 @@ struct ContentTree {
 /// Asset path to the paths of the assets that it names.
 using References = std::map<std::string, std::set<std::string>>;
 
-/// Finds the "Assets/..." strings of JSON assets and shaders. Throws one error that lists every malformed JSON asset
-/// and every reference to a missing file, each with its path and field.
+/// Finds the "Assets/..." strings of JSON assets, models and shaders. Throws one error that lists every malformed JSON
+/// asset and every reference to a missing file, each with its path and field.
 References FindReferences(const ContentTree& tree);
 
 /// `roots` and everything that they lead to.

@@ -114,8 +114,9 @@ TEST(VersionDocument, TakesTestValuesOnlyForAListedDeviceOfATestChannel) {
     EXPECT_EQ(document.login_servers, (Texts{"a", "b"}));
     EXPECT_EQ(document.manifests, Texts{"m_1"});
   }
-  for (const std::string& broken : {text.substr(0, 50), with("play", "other"), with(".5.6", ""), with("1.2", "1.x"),
-                                    with("\"CDNAddr", "\"Addr"), with("[\"m_1\"]", "7"), std::string("[]")}) {
+  for (const std::string& broken :
+       {text.substr(0, 50), with("play", "other"), with(".5.6", ""), with("1.2", "1.x"), with("\"CDNAddr", "\"Addr"),
+        with("[\"m_1\"]", "7"), with("m_1", ""), std::string("[]")}) {
     EXPECT_THROW(App::VersionDocument::Parse(broken, "play", "you"), Engine::Error) << broken;
   }
 }

@@ -35,7 +35,10 @@ VersionDocument VersionDocument::Parse(const std::string& text, const std::strin
                                        const std::string& device_id) {
   try {
     const json root = json::parse(text);
-    return Read(root, root.at(channel), device_id);
+    VersionDocument document = Read(root, root.at(channel), device_id);
+    if (std::ranges::count(document.manifests, "") > 0)
+      throw Engine::Error("The version document lists a nameless manifest");
+    return document;
   } catch (const json::exception& failure) {
     throw Engine::Error("The version document is broken: {}", failure.what());
   }

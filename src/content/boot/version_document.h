@@ -10,7 +10,7 @@ namespace App {
 
 struct VersionDocument {
   /// Takes the test values when the channel's test switch is on and lists `device_id`. Throws on text that is no JSON,
-  /// and on a channel or a required key that is missing or of the wrong type.
+  /// on a channel or a required key that is missing or of the wrong type, and on an empty manifest name.
   static VersionDocument Parse(const std::string& text, const std::string& channel, const std::string& device_id);
 
   std::string content_address;

@@ -5,13 +5,14 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/animation/gltf_document.h"
 #include "engine/assets/asset_store.h"
+#include "engine/assets/json_reader.h"
 #include "engine/base/error.h"
 
 namespace Engine {
 namespace {
 
-constexpr std::string_view kBinaryMagic = "glTF";
 /// The parser lets a binary chunk claim the bytes of its own header too, and so read that far beyond the file.
 constexpr size_t kChunkHeaderSize = 8;
 
@@ -94,7 +95,8 @@ GltfFile::GltfFile(const std::string& path, const std::string& bytes, AssetStore
   std::string warning;
   bool parsed = false;
   try {
-    parsed = bytes.starts_with(kBinaryMagic)
+    CheckNesting(GltfDocument(bytes));
+    parsed = IsBinaryGltf(bytes)
                  ? parser.LoadBinaryFromMemory(&m_document, &error, &warning,
                                                reinterpret_cast<const unsigned char*>(padded.data()), size, folder)
                  : parser.LoadASCIIFromString(&m_document, &error, &warning, padded.data(), size, folder);

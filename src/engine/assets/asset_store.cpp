@@ -10,11 +10,27 @@
 namespace Engine {
 namespace {
 
+/// Counts the imports that wait for the one in progress, in whichever stores; each of them takes room on the stack.
+class NestedImport {
+ public:
+  NestedImport() {
+    if (s_depth == kMaxDepth) throw Error("files cannot refer to one another more than {} deep", kMaxDepth);
+    ++s_depth;
+  }
+  ~NestedImport() { --s_depth; }
+  NestedImport(const NestedImport&) = delete;
+
+ private:
+  static constexpr int kMaxDepth = 32;
+  static inline int s_depth = 0;
+};
+
 struct Importers {
   std::unordered_map<std::string, Importer> by_extension;
 };
 
 std::shared_ptr<Asset> Decode(const std::string& path, std::string bytes, AssetStore& store) {
+  const NestedImport nested;
   const std::string extension = ToLowerAscii(Files::Extension(path));
   const auto& importers = Lasting<Importers>().by_extension;
   if (const auto found = importers.find(extension); found != importers.end()) return found->second(path, bytes, store);

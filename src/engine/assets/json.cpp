@@ -11,6 +11,15 @@
 namespace Engine {
 namespace {
 
+/// A few small files that each copy the next twice would otherwise fill any memory.
+constexpr size_t kMostCopiedObjects = 100'000;
+
+size_t CountObjects(const Transform& root) {
+  size_t count = 1;
+  for (const Transform& child : root.Children()) count += CountObjects(child);
+  return count;
+}
+
 /// Builds a template's objects and components first, and sets the components' fields once all of them can be named.
 class TreeBuilder {
  public:
@@ -60,6 +69,8 @@ class TreeBuilder {
   const GameObject& Base(const Json& node) {
     const auto base = std::static_pointer_cast<Template>(
         m_document.store->Resolve(Read<std::string_view>(node["template"]), TypeOf<Template>()));
+    m_copiedObjects += CountObjects(base->Root().GetTransform());
+    if (m_copiedObjects > kMostCopiedObjects) throw Error("it copies more than {} objects", kMostCopiedObjects);
     m_tree.Retain(base);
     return base->Root();
   }
@@ -117,6 +128,7 @@ class TreeBuilder {
   Template& m_tree;
   JsonDocument& m_document;
   std::vector<Unset> m_unset;
+  size_t m_copiedObjects = 0;
 };
 
 std::shared_ptr<Asset> Build(const Json& node, const std::string& name, JsonDocument& document) {

@@ -10,19 +10,6 @@ namespace {
 
 constexpr int kMaxNesting = 200;
 
-void CheckNesting(std::string_view text) {
-  int depth = 0;
-  bool quoted = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\\') ++i;
-    if (c == '"') quoted = !quoted;
-    if (quoted) continue;
-    if (c == ']' || c == '}') --depth;
-    if ((c == '[' || c == '{') && ++depth > kMaxNesting) throw Error("nested more than {} deep", kMaxNesting);
-  }
-}
-
 /// A key is text in JSON, also where the map's keys are numbers or enumerations.
 class KeyReader final : public Reader {
  public:
@@ -41,6 +28,19 @@ class KeyReader final : public Reader {
 };
 
 }  // namespace
+
+void CheckNesting(std::string_view text) {
+  int depth = 0;
+  bool quoted = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\\') ++i;
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == ']' || c == '}') --depth;
+    if ((c == '[' || c == '{') && ++depth > kMaxNesting) throw Error("nested more than {} deep", kMaxNesting);
+  }
+}
 
 Json ParseJson(std::string_view text) {
   CheckNesting(text);

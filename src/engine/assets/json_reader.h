@@ -15,6 +15,9 @@ class Template;
 
 using Json = nlohmann::ordered_json;
 
+/// Throws for a text that is nested so deeply that a recursive walk might exhaust the stack.
+void CheckNesting(std::string_view text);
+
 /// Throws on malformed or absurdly nested text.
 Json ParseJson(std::string_view text);
 

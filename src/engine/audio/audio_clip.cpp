@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <climits>
+#include <cstring>
 
 #include "engine/reflect/type.h"
 
@@ -11,6 +12,20 @@ namespace {
 
 constexpr int kLowestFrequency = 1000;
 constexpr int kHighestFrequency = 384000;
+
+/// The decoder allocates what a chunk claims to hold before it looks at what is there.
+void CheckChunkLengths(std::string_view wav) {
+  constexpr size_t kFirstChunkAt = 12;
+  constexpr size_t kNameSize = 4;
+  for (size_t at = kFirstChunkAt; at + kNameSize + sizeof(uint32_t) <= wav.size();) {
+    uint32_t length = 0;
+    std::memcpy(&length, wav.data() + at + kNameSize, sizeof(length));
+    const std::string_view name = wav.substr(at, kNameSize);
+    at += kNameSize + sizeof(length);
+    if (length > wav.size() - at && (name == "data" || name == "fmt ")) throw Error("not a WAV file: it is cut short");
+    at += size_t{length} + length % 2;
+  }
+}
 
 }  // namespace
 
@@ -25,6 +40,8 @@ AudioClip::AudioClip(std::vector<StereoSample> samples, int frequency)
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::string_view bytes) {
+  if (!bytes.starts_with("RIFF")) throw Error("not a WAV file");
+  CheckChunkLengths(bytes);
   SDL_AudioSpec format{};
   Uint8* data = nullptr;
   Uint32 size = 0;

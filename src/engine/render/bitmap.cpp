@@ -13,9 +13,12 @@ namespace Engine {
 namespace {
 
 constexpr int kJpgQuality = 75;
+constexpr int64_t kMostJpgPixelsPerByte = 512;  // Each block of 64 takes a bit at the least.
+
+bool IsJpg(std::string_view bytes) { return bytes.starts_with("\xFF\xD8"); }
 
 // The decoder knows more formats, most of them with no signature to refuse a damaged file by.
-bool IsPngOrJpg(std::string_view bytes) { return bytes.starts_with("\x89PNG") || bytes.starts_with("\xFF\xD8"); }
+bool IsPngOrJpg(std::string_view bytes) { return bytes.starts_with("\x89PNG") || IsJpg(bytes); }
 
 void Append(void* text, void* data, int size) {
   static_cast<std::string*>(text)->append(static_cast<const char*>(data), static_cast<size_t>(size));
@@ -39,6 +42,9 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
   if (bitmap.width > kMaxSide || bitmap.height > kMaxSide) {
     throw Error("an image of {} x {} is too large", bitmap.width, bitmap.height);
   }
+  // The decoder would make up whatever a JPG lacks of its stated size.
+  if (IsJpg(bytes) && int64_t{bitmap.width} * bitmap.height > kMostJpgPixelsPerByte * size)
+    throw Error("damaged image");
   stbi_set_flip_vertically_on_load(1);
   const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
       stbi_load_from_memory(data, size, &bitmap.width, &bitmap.height, nullptr, bitmap.channels), stbi_image_free);

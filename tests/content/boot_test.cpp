@@ -23,6 +23,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "pack/outputs.h"
+#include "support/boot_support.h"
 #include "support/test_server.h"
 
 namespace {
@@ -43,15 +44,10 @@ struct Phone : Engine::Device {
   static inline std::string opened;
 };
 
-/// The sample's boot content, an empty start scene, and three bundles that each say `edition`.
+/// Has three bundles that each say `edition`.
 Pack::ContentTree Game(const std::string& edition) {
-  Pack::ContentTree tree;
-  tree.AddFolder(BuildFolder() + "/sample/generated/boot_screens");
-  for (const char* path : {"Assets/AppRes/Scenes/Language.xml", "Settings/AppVersion.json"}) {
-    tree.AddFile(path, *Files::Read(SourceFolder() + "/sample/content/" + path));
-  }
-  tree.AddFile("Settings/AppConfig.json", R"({"type": "AppConfig", "logType": "Warning"})");
-  tree.AddFile("Assets/Arts/Scenes/GameApp.scene", R"({"type": "Scene", "objects": [{"name": "Started"}]})");
+  Pack::ContentTree tree = BootContent();
+  tree.settings["Settings/AppConfig.json"] = R"({"type": "AppConfig", "logType": "Warning"})";
   for (const char* folder : {"A", "B", "C"}) {
     tree.AddFile(fmt::format("Assets/{}/edition.txt", folder), edition);
     tree.AddFile(fmt::format("Assets/{}/ballast.bytes", folder), Noise(100'000));

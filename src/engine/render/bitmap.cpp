@@ -13,12 +13,31 @@ namespace Engine {
 namespace {
 
 constexpr int kJpgQuality = 75;
-constexpr int64_t kMostJpgPixelsPerByte = 512;  // Each block of 64 takes a bit at the least.
-
-bool IsJpg(std::string_view bytes) { return bytes.starts_with("\xFF\xD8"); }
+constexpr int64_t kMostJpgPixelsPerByte = 512;   // Each block of 64 takes a bit at the least.
+constexpr int64_t kMostPngPixelsPerByte = 8256;  // A bit each, deflated as far as that goes.
 
 // The decoder knows more formats, most of them with no signature to refuse a damaged file by.
-bool IsPngOrJpg(std::string_view bytes) { return bytes.starts_with("\x89PNG") || IsJpg(bytes); }
+bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG"); }
+bool IsJpg(std::string_view bytes) { return bytes.starts_with("\xFF\xD8"); }
+
+bool HasWholeChunks(std::string_view png) {
+  constexpr size_t kSignatureSize = 8;
+  constexpr size_t kWordSize = 4;
+  constexpr size_t kFrameSize = 3 * kWordSize;  // Length, name and checksum.
+  for (size_t at = kSignatureSize; at + kFrameSize <= png.size();) {
+    if (png.substr(at + kWordSize, kWordSize) == "IEND") return true;
+    size_t length = 0;
+    for (const char byte : png.substr(at, kWordSize)) length = length << CHAR_BIT | static_cast<uint8_t>(byte);
+    at += kFrameSize + length;
+  }
+  return false;
+}
+
+/// The decoder allocates what a file claims before it looks at what is there, and makes up what a JPG lacks.
+bool CanHold(std::string_view file, int64_t pixels) {
+  if (IsJpg(file)) return pixels <= kMostJpgPixelsPerByte * std::ssize(file);
+  return pixels <= kMostPngPixelsPerByte * std::ssize(file) && HasWholeChunks(file);
+}
 
 void Append(void* text, void* data, int size) {
   static_cast<std::string*>(text)->append(static_cast<const char*>(data), static_cast<size_t>(size));
@@ -33,7 +52,7 @@ size_t OffsetOf(const Bitmap& bitmap, int x, int y) {
 }  // namespace
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
-  if (!IsPngOrJpg(bytes) || bytes.size() > INT_MAX) throw Error("not a PNG or JPG image");
+  if (!(IsPng(bytes) || IsJpg(bytes)) || bytes.size() > INT_MAX) throw Error("not a PNG or JPG image");
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
   const int size = static_cast<int>(bytes.size());
 
@@ -42,9 +61,7 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
   if (bitmap.width > kMaxSide || bitmap.height > kMaxSide) {
     throw Error("an image of {} x {} is too large", bitmap.width, bitmap.height);
   }
-  // The decoder would make up whatever a JPG lacks of its stated size.
-  if (IsJpg(bytes) && int64_t{bitmap.width} * bitmap.height > kMostJpgPixelsPerByte * size)
-    throw Error("damaged image");
+  if (!CanHold(bytes, int64_t{bitmap.width} * bitmap.height)) throw Error("damaged image");
   stbi_set_flip_vertically_on_load(1);
   const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
       stbi_load_from_memory(data, size, &bitmap.width, &bitmap.height, nullptr, bitmap.channels), stbi_image_free);

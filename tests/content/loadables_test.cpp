@@ -12,6 +12,7 @@
 #include "engine/application/application.h"
 #include "engine/assets/template.h"
 #include "engine/base/files.h"
+#include "engine/device/device.h"
 #include "support/content_support.h"
 #include "support/test_server.h"
 
@@ -190,6 +191,29 @@ TEST_F(Loadables, ARemoteBundleIsDownloadedOnlyUnderTheFallbackAddress) {
   RawFile::LoadAsync(raw_name);
   Step();
   EXPECT_EQ(raw->bytes, Files::Read(FileOf(raw_name))) << "it was requested again before the unload pass";
+}
+
+TEST_F(Loadables, OnTheWebABundleArrivesByRequestAndNeverAtOnce) {
+  struct Browser : Engine::Device {
+    Engine::Platform GetPlatform() const override { return Engine::Platform::Web; }
+  };
+  Engine::Device::Install(std::make_unique<Browser>());
+  const auto note = Asset::LoadAsync(kNote, Text());
+  ASSERT_TRUE(StepUntil([&] { return note->isDone(); }));
+  EXPECT_EQ(note->Get<Engine::TextAsset>()->Text(), "a note");
+  EXPECT_THROW(Asset::Load(kTower, Engine::TypeOf<GameObject>()), Engine::Error);
+}
+
+TEST_F(Loadables, AFullQueueReleasesItsOldestAsset) {
+  Assets recent;
+  recent.SetQueueSize(1, false);
+  const auto oldest = recent.Enqueue(kNote, Text());
+  const auto newest = recent.Enqueue("Assets/Text/other.txt", Text());
+  Step(kLoadFrames);
+  EXPECT_EQ(oldest->status, LoadableStatus::Unloaded);
+  EXPECT_EQ(newest->status, LoadableStatus::SuccessToLoad);
+  recent.Clear();
+  EXPECT_TRUE(NothingIsLoaded());
 }
 
 TEST_F(Loadables, ASingleSceneTakesThePreviousOneAndItsBelongingsWithIt) {

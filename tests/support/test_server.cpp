@@ -1,12 +1,6 @@
 #include "support/test_server.h"
 
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -16,30 +10,13 @@
 
 namespace Testing {
 
-Server::Server(const std::string& kind) : m_folder(ScratchFolder() + "/" + kind) {
-  Engine::Files::CreateFolder(m_folder);
-  std::array<std::string, 4> words{"/usr/bin/python3", SourceFolder() + "/tests/support/servers.py", kind, m_folder};
-  const std::array<char*, 5> arguments{words[0].data(), words[1].data(), words[2].data(), words[3].data(), nullptr};
-
-  // The server ends when this channel closes, so it cannot outlive a test that crashes.
-  std::array<int, 2> ends{};
-  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) throw Engine::Error("no socket pair");
-  m_channel = ends[0];
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-  posix_spawn(&m_process, arguments[0], &actions, nullptr, arguments.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(ends[1]);
-
-  for (char c = 0; read(m_channel, &c, 1) == 1 && c != '\n';) m_url += c;
+Server::Server(const std::string& kind)
+    : m_folder(ScratchFolder() + "/" + kind),
+      m_process({"/usr/bin/python3", SourceFolder() + "/tests/support/servers.py", kind, m_folder},
+                ChildProcess::Ending::ClosedInput),
+      m_url(m_process.ReadLine().value_or("")) {
   if (m_url.empty()) throw Engine::Error("the {} server did not start", kind);
-}
-
-Server::~Server() {
-  close(m_channel);
-  waitpid(m_process, nullptr, 0);
+  Engine::Files::CreateFolder(m_folder);
 }
 
 void Server::Put(const std::string& name, std::string_view content) const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/child_process.h"
 #include "support/test_support.h"
 
 namespace Testing {
@@ -12,8 +13,6 @@ namespace Testing {
 class Server {
  public:
   explicit Server(const std::string& kind);
-  ~Server();
-  Server(const Server&) = delete;
 
   /// Ends in "/".
   const std::string& Url() const { return m_url; }
@@ -24,9 +23,8 @@ class Server {
 
  private:
   std::string m_folder;
+  ChildProcess m_process;
   std::string m_url;
-  int m_process = 0;
-  int m_channel = -1;
 };
 
 /// Steps frames, giving other threads time in between, until `done` holds; false after half a minute.

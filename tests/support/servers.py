@@ -141,6 +141,7 @@ def serve_hostile(root):
 
 if __name__ == "__main__":
     folder = pathlib.Path(sys.argv[2]).resolve()
+    folder.mkdir(exist_ok=True)
     {
         "nginx": lambda: serve_nginx(folder, "http"),
         "https": lambda: serve_nginx(folder, "https"),

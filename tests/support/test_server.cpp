@@ -16,7 +16,6 @@ Server::Server(const std::string& kind)
                 ChildProcess::Ending::ClosedInput),
       m_url(m_process.ReadLine().value_or("")) {
   if (m_url.empty()) throw Engine::Error("the {} server did not start", kind);
-  Engine::Files::CreateFolder(m_folder);
 }
 
 void Server::Put(const std::string& name, std::string_view content) const {

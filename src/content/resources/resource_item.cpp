@@ -248,7 +248,7 @@ void ResourceItem::Clear() {
   completed = {};
   guid = 0;
   applicant = 0;
-  assetName.clear();
+  assetName = {};
   isCache = false;
   isClearToCache = false;
   addToPoolTime = 0;

@@ -9,6 +9,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/base/callback.h"
+#include "engine/base/interned_text.h"
 #include "engine/scene/game_object.h"
 
 namespace Engine {
@@ -96,7 +97,7 @@ class ResourceItem : public Engine::Shared {
 
   int64_t guid = 0;
   int32_t applicant = 0;  // the caller's tag, for the trace
-  std::string assetName;
+  Engine::InternedText assetName;
   const Engine::TypeInfo* type = nullptr;
   bool isCache = false;      // it came out of the pool
   double addToPoolTime = 0;  // real time

@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/base/interned_text.h"
+
 namespace Engine {
 
 /// One value for `Format`.
@@ -19,6 +21,7 @@ class FormatArgument {
 
   FormatArgument(std::string_view text) : m_value(text) {}
   FormatArgument(const std::string& text) : m_value(std::string_view(text)) {}
+  FormatArgument(InternedText text) : FormatArgument(text.Text()) {}
   FormatArgument(const char* text) : m_value(std::string_view(text)) {}
   FormatArgument(bool flag) : m_value(std::string_view(flag ? "True" : "False")) {}
   FormatArgument(std::signed_integral auto number) : m_value(int64_t{number}) {}

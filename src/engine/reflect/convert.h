@@ -16,6 +16,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/event.h"
+#include "engine/base/interned_text.h"
 #include "engine/base/ordered_map.h"
 #include "engine/reflect/member.h"
 
@@ -106,6 +107,13 @@ struct Convert<T> {
   static constexpr Shape kShape{Shape::Text};
   static T Read(const Reader& reader) { return T(reader.Text()); }
   static void Write(Writer& writer, std::string_view text) { writer.Text(text); }
+};
+
+template <>
+struct Convert<InternedText> {
+  static constexpr Shape kShape{Shape::Text};
+  static InternedText Read(const Reader& reader) { return std::string(reader.Text()); }
+  static void Write(Writer& writer, InternedText text) { writer.Text(text.Text()); }
 };
 
 template <>

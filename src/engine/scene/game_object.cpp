@@ -106,7 +106,7 @@ Ref<GameObject> GameObject::Find(std::string_view path) {
 Ref<GameObject> GameObject::FindWithTag(std::string_view tag) {
   Ref<GameObject> found;
   WalkActiveObjects([&](GameObject& object) {
-    if (object.m_tag == tag) found = object;
+    if (object.Tag() == tag) found = object;
     return static_cast<bool>(found);
   });
   return found;
@@ -115,10 +115,15 @@ Ref<GameObject> GameObject::FindWithTag(std::string_view tag) {
 std::vector<Ref<GameObject>> GameObject::FindAllWithTag(std::string_view tag) {
   std::vector<Ref<GameObject>> found;
   WalkActiveObjects([&](GameObject& object) {
-    if (object.m_tag == tag) found.emplace_back(object);
+    if (object.Tag() == tag) found.emplace_back(object);
     return false;
   });
   return found;
+}
+
+const std::string& GameObject::Tag() const {
+  static const std::string untagged = "Untagged";
+  return m_tag ? *m_tag : untagged;
 }
 
 void GameObject::SetLayer(int layer) {

@@ -46,8 +46,8 @@ class GameObject final : public Object {
 
   const std::string& Name() const override { return m_name; }
   void SetName(std::string name) override { m_name = std::move(name); }
-  const std::string& Tag() const { return m_tag; }
-  void SetTag(std::string tag) { m_tag = std::move(tag); }
+  const std::string& Tag() const;
+  void SetTag(std::string tag) { m_tag = std::make_unique<std::string>(std::move(tag)); }
   int Layer() const { return m_layer; }
   /// Throws outside 0 to 31.
   void SetLayer(int layer);
@@ -115,7 +115,7 @@ class GameObject final : public Object {
   void VisitComponents(FunctionRef<void(Object&)> visit) const;
 
   std::string m_name;
-  std::string m_tag = "Untagged";
+  std::unique_ptr<std::string> m_tag;    // Few objects have one.
   std::vector<Component*> m_components;  // Owned.
   Transform* m_transform = nullptr;
   uint8_t m_layer = 0;

@@ -22,6 +22,9 @@ class Object {
   Object& operator=(const Object&) = delete;
   virtual ~Object() { m_handle.Release(); }
 
+  static void* operator new(size_t size);
+  static void operator delete(void* place, size_t size);
+
   ObjectHandle Handle() const { return m_handle; }
   /// Never 0, never used again, and rising in order of creation.
   int32_t InstanceId() const { return m_handle.Id(); }

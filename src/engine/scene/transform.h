@@ -145,12 +145,12 @@ class Transform : public Component {
 
   // What a move touches lies together.
   Transform* m_parent = nullptr;
+  Quaternion m_localRotation;
   Vector3 m_localPosition;
   mutable bool m_stale = true;  // When it is set, it is set on all descendants too.
   mutable uint32_t m_poseVersion = 0;
   uint32_t m_seenVersion = 0;
   SiblingList m_children;
-  Quaternion m_localRotation;
   Vector3 m_localScale = Vector3::One();
   mutable Matrix4 m_localToWorld;
   Transform* m_next = nullptr;

@@ -277,7 +277,7 @@ void AnimationBase::SetParticleParams(const std::string& path, int state, int fr
 
 void AnimationBase::SetCurLodForParticle(int lod) {
   if (lod > kFarthestLod) return;
-  const std::string& path = lod == kFarthestLod ? m_attach_particle_path_big : m_attach_particle_path_small;
+  const Engine::InternedText path = lod == kFarthestLod ? m_attach_particle_path_big : m_attach_particle_path_small;
   if (!path.empty()) m_attach_particle_path = path;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/resources/pool_item.h"
+#include "engine/base/interned_text.h"
 #include "engine/scene/behaviour.h"
 #include "troops/animation/sprite_sheets.h"
 #include "troops/animation/sprite_state.h"
@@ -60,7 +61,7 @@ class AnimationBase : public Engine::Behaviour, public Tolvane::IPoolItem {
   /// Takes all three only when `path` is one of `m_enable_particle_path`. The attack window stays as it was made.
   void SetParticleParams(const std::string& path, int state, int frame);
   void SetCurLodForParticle(int lod);
-  void ReleaseParticle() { m_attach_particle_path.clear(); }
+  void ReleaseParticle() { m_attach_particle_path = {}; }
   bool IsAttacking() const;
 
   /// Starts the frame clock with `time` seconds on it.
@@ -131,11 +132,11 @@ class AnimationBase : public Engine::Behaviour, public Tolvane::IPoolItem {
   SpriteSheets m_shadow_state;                          // Only carried for scripts,
   ENMU_SQUARE_STAT m_fState = ENMU_SQUARE_STAT::FIGHT;  // as this is.
   std::vector<std::string> m_enable_particle_path;
-  std::string m_attach_particle_path_big;
-  std::string m_attach_particle_path_small;
+  Engine::InternedText m_attach_particle_path_big;
+  Engine::InternedText m_attach_particle_path_small;
 
  protected:
-  std::string m_attach_particle_path;
+  Engine::InternedText m_attach_particle_path;
   int m_attach_particle_trigger_frame = -1;
   int m_attach_particle_trigger_state = -1;
   std::vector<Engine::Vector3> m_fire_offset;  // By full direction; y is not used.

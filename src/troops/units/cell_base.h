@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/base/interned_text.h"
 #include "troops/animation/sprite_state.h"
 #include "troops/units/load_generation.h"
 #include "worldmap/lod/level_detail_base.h"
@@ -58,14 +59,14 @@ class CellBase : public WorldMap::LevelDetailBase {
   void Order(MOVE_STATE state, bool isMoveAtk = false) { ChangeMoveState(state, isMoveAtk, 0, 1); }
 
   int& unitType() { return m_unit_type; }
-  std::string& cloneToPrefab() { return m_clone_to_prefab; }
+  Engine::InternedText& cloneToPrefab() { return m_clone_to_prefab; }
 
   /// The formation's attack phase, in which animators show attack frames and shoot.
   bool isAttackState = false;
 
  protected:
   int m_unit_type = -1;
-  std::string m_clone_to_prefab;
+  Engine::InternedText m_clone_to_prefab;
 };
 
 }  // namespace Troop

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/interned_text.h"
 #include "troops/units/cell_base.h"
 
 namespace Troop {
@@ -51,7 +52,7 @@ class SlotFollower : public CellBase {
   Engine::Ref<CellClone> m_dummy;
   Engine::Ref<Engine::GameObject> m_levelup_effect;
   LoadGeneration m_effect_loads;  // ends with each despawn
-  std::string m_die_particle;
+  Engine::InternedText m_die_particle;
   std::optional<std::vector<float>> m_graph_mid_lod_array;
   std::optional<std::vector<float>> m_graph_high_lod_array;
 };

@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 TARGET ?= all
 FILTER ?= .
 
-.PHONY: build dev run run-online test sanitize lint format bench packages clean
+.PHONY: build dev run run-online test sanitize lint format bench soak packages clean
 
 # $(call compile,PRESET,TARGETS)
 compile = { test -f build/$(1)/build.ninja || cmake --preset $(1); } && cmake --build build/$(1) -j $(JOBS) --target $(2)
@@ -35,6 +35,10 @@ sanitize: packages
 bench: packages
 	@$(call compile,release,marchland-bench)
 	@scripts/bench.sh '$(FILTER)'
+
+soak: packages
+	@$(call compile,release,app_tests)
+	build/release/app_tests --gtest_also_run_disabled_tests --gtest_filter='Soak.*AnHour*'
 
 lint: packages
 	scripts/format.sh --dry-run --Werror

@@ -40,7 +40,8 @@ class Soak : public testing::Test {
   Census PlayRound(double seconds_per_view) {
     for (const char* view : {"world", "troops", "effects", "city", "battle"}) {
       Open(view);
-      for (const double end = Engine::Time::Now() + seconds_per_view; Engine::Time::Now() < end;) Fidget();
+      for (const double end = Engine::Time::UnscaledNow() + seconds_per_view; Engine::Time::UnscaledNow() < end;)
+        Fidget();
     }
     Open("start");
     Engine::Time::Advance(kPoolSweep);

@@ -3,6 +3,8 @@
 #include <random>
 
 #include "content/resources/assets_util.h"
+#include "engine/application/application.h"
+#include "engine/base/files.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "support/game_support.h"
@@ -31,13 +33,18 @@ class Soak : public testing::Test {
     Engine::Log::SetFilter(Engine::LogType::Warning);
     Engine::Time::UseFixedStep(kStep);
     UseSampleContent();
+    const std::string clip = "/Video/intro.mp4";
+    Engine::Files::Write(Engine::Application::ContentPath() + clip,
+                         Engine::Files::Read(SampleFolder() + "/Content" + clip).value());
     OpenWindow(Engine::Screen::kFirstWidth / 8, Engine::Screen::kFirstHeight / 8);
     Make<Framework::Globals>();
     Step();
   }
 
-  /// Ends at rest on the start screen.
+  /// Ends at rest on the start screen. The player has the same whims in every round, so that the first one fills
+  /// whatever is made on first use, such as shader programs.
   Census PlayRound(double seconds_per_view) {
+    m_random.seed(1);
     for (const char* view : {"world", "troops", "effects", "city", "battle"}) {
       Open(view);
       for (const double end = Engine::Time::UnscaledNow() + seconds_per_view; Engine::Time::UnscaledNow() < end;)
@@ -78,12 +85,13 @@ class Soak : public testing::Test {
     Step(8);
   }
 
-  std::mt19937 m_random{1};  // Its own, so that the player's whims do not follow the game's.
+  std::mt19937 m_random;  // Its own, so that the player's whims do not follow the game's.
 };
 
 TEST_F(Soak, ASecondRoundLeavesWhatTheFirstDid) {
   const Census first = PlayRound(4);
   const Census second = PlayRound(4);
+  EXPECT_EQ(second.handles, first.handles);
   EXPECT_EQ(second.objects, first.objects);
 }
 
@@ -101,7 +109,7 @@ TEST_F(Soak, DISABLED_AnHourLeavesWhatTheFirstRoundDid) {
   EXPECT_EQ(last.handles, first.handles);
   EXPECT_EQ(last.objects, first.objects);
   EXPECT_EQ(last.gpu_objects, first.gpu_objects);
-  EXPECT_LT(last.lua_kib, first.lua_kib * 1.05) << "tables keep the room of their fullest moment";
+  EXPECT_LT(last.lua_kib, first.lua_kib * 1.02) << "tables keep the room of their fullest moment";
 }
 
 }  // namespace

@@ -137,6 +137,7 @@ local function AnswerTaps(scope, figures, tell)
     end)
   end
   WhenStarted(scope, function() input:SetTouch3DEvent(nil, OnPick, nil, nil, nil) end)
+  scope:OnLeave(function() input:RemoveTouch3DEvent() end) -- the two hold each other, which no collection undoes
 end
 
 function City.Enter(scope)

@@ -81,13 +81,6 @@ void LuaEnv::AddLoader(Loader loader) {
   lua_rawseti(entry.L, -2, static_cast<lua_Integer>(lua_rawlen(entry.L, -2)) + 1);
 }
 
-void LuaEnv::AddModule(const std::string& name, int (*open)(lua_State*)) {
-  const LuaRuntime::Entry entry(Runtime());
-  luaL_getsubtable(entry.L, LUA_REGISTRYINDEX, LUA_PRELOAD_TABLE);
-  lua_pushcfunction(entry.L, open);
-  lua_setfield(entry.L, -2, name.c_str());
-}
-
 LuaValue LuaEnv::DoString(std::string_view source, const std::string& chunk_name) {
   LuaRuntime& runtime = Runtime();
   const LuaRuntime::Entry entry(runtime);

@@ -28,8 +28,6 @@ class LuaEnv : public Shared {
 
   /// Asked after the built-in modules and the loaders added before it. Lua's own search of files is switched off.
   void AddLoader(Loader loader);
-  /// A native module for `require`. Lua is built as C++: `open` raises errors with `luaL_error`, which unwinds.
-  void AddModule(const std::string& name, int (*open)(lua_State*));
 
   /// Runs source text and answers its first result. An error throws, with its traceback.
   LuaValue DoString(std::string_view source, const std::string& chunk_name = "chunk");
@@ -44,7 +42,7 @@ class LuaEnv : public Shared {
   void Dispose();
   bool IsDisposed() const { return m_runtime == nullptr; }
 
-  /// For benchmarks and native modules' tests.
+  /// For adding native modules. Lua is built as C++, so `luaL_error` unwinds.
   lua_State* State() const;
 
  private:

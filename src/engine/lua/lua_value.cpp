@@ -54,10 +54,6 @@ int LuaTable::Length() const {
   return length;
 }
 
-void LuaTable::ForEach(FunctionRef<void(const Reader&, const Reader&)> visit) const {
-  if (Held("the Lua table").IsAlive()) Read([&](const Reader& table) { table.Entries(visit); });
-}
-
 void LuaTable::Index(FunctionRef<void(Writer&)> key, FunctionRef<void(const Reader&)> value) const {
   Apply(&GetField, Held("the Lua table"), key, value);
 }

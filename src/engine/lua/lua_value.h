@@ -66,8 +66,6 @@ class LuaTable : public LuaValue {
 
   /// The raw length of its sequence.
   int Length() const;
-  /// Every entry, in Lua's order; `ReadValue<T>` converts each side.
-  void ForEach(FunctionRef<void(const Reader& key, const Reader& value)> visit) const;
 
  private:
   void Index(FunctionRef<void(Writer&)> key, FunctionRef<void(const Reader&)> value) const;

@@ -73,8 +73,6 @@ void DrawOverlays(State& state) {
 
 }  // namespace
 
-bool Graphics::IsAvailable() { return Gl::HasContext(); }
-
 void Graphics::RenderFrame() {
   WithPainter([](State& state) {
     ListBaseCameras(state.base_cameras);

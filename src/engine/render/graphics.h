@@ -18,8 +18,6 @@ class PipelineAsset;
 struct Graphics {
   static void Describe(Type<Graphics>& type);
 
-  static bool IsAvailable();
-
   /// Every base camera and then the screen overlays. The frame loop calls it.
   static void RenderFrame();
   static void RenderCamera(const Camera& camera);

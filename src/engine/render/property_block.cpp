@@ -51,8 +51,6 @@ PropertyId PropertyId::MainTexture() {
   return kId;
 }
 
-const std::string& PropertyId::Name() const { return Lasting<Names>().by_number[m_number].text; }
-
 PropertyId PropertyId::Tiling() const {
   Names::Name& name = Lasting<Names>().by_number[m_number];
   if (name.tiling == PropertyId()) name.tiling = name.text + "_ST";

@@ -30,7 +30,6 @@ class PropertyId {
   static PropertyId MainTexture();  // "_MainTex"
 
   int Number() const { return m_number; }
-  const std::string& Name() const;
   /// The name + "_ST": a texture's tiling (x, y) and offset (z, w).
   PropertyId Tiling() const;
 

@@ -24,7 +24,23 @@ struct Census {
   size_t objects = Engine::ObjectHandle::LiveCount();
   size_t gpu_objects = Engine::Graphics::GpuObjectCount();
   double lua_kib = Game().DoString("collectgarbage(); collectgarbage(); return collectgarbage('count')").As<double>();
+  int lua_holds = Game()
+                      .DoString(R"(
+    local holds = 0 -- the values that native code keeps alive
+    for key, value in pairs(debug.getregistry()) do
+      if math.type(key) and type(value) ~= "number" then holds = holds + 1 end
+    end
+    return holds)")
+                      .As<int>();
 };
+
+void ExpectNoGrowth(const Census& first, const Census& last) {
+  constexpr double kCacheSwing = 100;  // KiB. The table of live objects halves and doubles by when it was last swept.
+  EXPECT_EQ(last.handles, first.handles);
+  EXPECT_EQ(last.objects, first.objects);
+  EXPECT_EQ(last.lua_holds, first.lua_holds);
+  EXPECT_LT(last.lua_kib, first.lua_kib + kCacheSwing);
+}
 
 class Soak : public testing::Test {
  protected:
@@ -90,9 +106,7 @@ class Soak : public testing::Test {
 
 TEST_F(Soak, ASecondRoundLeavesWhatTheFirstDid) {
   const Census first = PlayRound(4);
-  const Census second = PlayRound(4);
-  EXPECT_EQ(second.handles, first.handles);
-  EXPECT_EQ(second.objects, first.objects);
+  ExpectNoGrowth(first, PlayRound(4));
 }
 
 /// Too long for every run: `make soak`.
@@ -106,10 +120,8 @@ TEST_F(Soak, DISABLED_AnHourLeavesWhatTheFirstRoundDid) {
                Engine::Time::FrameCount() * kStep, last.handles, last.objects, last.gpu_objects, last.lua_kib);
     std::fflush(stdout);
   }
-  EXPECT_EQ(last.handles, first.handles);
-  EXPECT_EQ(last.objects, first.objects);
-  EXPECT_EQ(last.gpu_objects, first.gpu_objects);
-  EXPECT_LT(last.lua_kib, first.lua_kib * 1.02) << "tables keep the room of their fullest moment";
+  ExpectNoGrowth(first, last);
+  EXPECT_EQ(last.gpu_objects, first.gpu_objects);  // A short round does not yet meet every shader program.
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+// Linked into every program, so that a sanitizer build behaves alike however it is started. Empty in other builds.
+
+#ifdef __SANITIZE_ADDRESS__
+
+extern "C" {
+
+/// An abort shows its stack, and no single allocation of the client's comes near a gibibyte.
+const char* __asan_default_options() { return "handle_abort=1:max_allocation_size_mb=1024"; }
+const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+/// fontconfig links its patterns by offsets, which the leak checker cannot follow. D-Bus, which only SDL calls,
+/// loses a buffer when a real window closes.
+const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
+
+/// Keeps the GL driver loaded to the end: unloading it would turn whatever its globals hold into leaks.
+int dlclose(void*) { return 0; }
+
+}  // extern "C"
+
+#endif

@@ -22,7 +22,7 @@ using Engine::Vector3;
 
 constexpr float kFullTurn = 360;
 constexpr int kMillisPerSecond = 1000;
-constexpr size_t kMostSmoothedPoints = 1 << 20;
+constexpr size_t kMostSmoothedPoints = 1 << 17;
 constexpr int kMostSmoothingPasses = 300;  // halving any float this often leaves no distance to cut by
 
 void PrintDictionary(const Engine::OrderedMap<int, int>& dict) {

@@ -2,6 +2,7 @@
 // Each class is walked in a forked copy of the booted sample, so that its damage neither hides nor fakes another's.
 //
 // HOSTILE_MEMBER=Engine.Mesh.vertices walks only the members whose names hold that text.
+#include <sanitizer/lsan_interface.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/time.h>
@@ -10,7 +11,6 @@
 
 #include <array>
 #include <csignal>
-#include <cstring>
 #include <filesystem>
 
 #include "content/versions/versions.h"
@@ -203,6 +203,14 @@ class DeviceWithoutBrowser : public Engine::Device {
   bool Launch(const std::string&) override { return true; }
 };
 
+/// A view's pixels would take minutes. Mesa's idle driver takes every call and fills none; it also frees nothing.
+void SkipRasterizing() {
+  setenv("GALLIUM_NOOP", "true", 1);
+#ifdef __SANITIZE_ADDRESS__
+  __lsan_disable();
+#endif
+}
+
 /// Boots a copy of the sample in the scratch folder, which is the current folder too: the walk names no absolute path
 /// and no parent folder, so whatever it writes or removes lies in there.
 void Boot(const std::string& view) {
@@ -213,7 +221,9 @@ void Boot(const std::string& view) {
   setenv("LIBGL_ALWAYS_SOFTWARE", "true", 1);
   setenv("LP_NUM_THREADS", "0", 1);
   setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+  setenv("GALLIUM_THREAD", "0", 1);
   unsetenv("SDL_AUDIODRIVER");
+  if (view != kNoView) SkipRasterizing();
 
   std::filesystem::current_path(Testing::ScratchFolder());
   std::filesystem::copy(Testing::SampleFolder(), Engine::Application::DataPath(),

@@ -176,7 +176,8 @@ local function Roots()
 end
 
 --- The cases of one member on the instances of one source. Cases share their frames for as long as none can overwrite
---- what an earlier one did. In a view the instances are the view's own, and they stay as the calls leave them.
+--- what an earlier one did. In a view the instances are the view's own and stay as the calls leave them; a view's
+--- picture is dear, so it is drawn only after the last case.
 local Walk = {}
 Walk.__index = Walk
 
@@ -197,11 +198,22 @@ function Walk:NewScene()
   return scene
 end
 
+local function StepUnseen(seconds)
+  local masks = {}
+  for _, camera in pairs(Engine.Object.FindObjectsOfType(Engine.Camera)) do
+    masks[camera], camera.cullingMask = camera.cullingMask, 0
+  end
+  Test.Step(seconds)
+  for camera, mask in pairs(masks) do
+    if not camera:IsNull() then camera.cullingMask = mask end
+  end
+end
+
 function Walk:Step(seconds)
   if self.class.kind == "Record" then return end
   local first, last = self.waiting[1].during, self.waiting[#self.waiting].during
   Test.Announce("a frame after " .. first .. (#self.waiting > 1 and " to " .. last or ""))
-  Test.Step(seconds)
+  if self.in_view then StepUnseen(seconds) else Test.Step(seconds) end
 end
 
 --- Each camera costs a whole picture, so of the many that the cases make, only the instances' own draw, and only once.
@@ -235,8 +247,8 @@ function Walk:ShowPoison()
     for _, scene in ipairs(self.waiting) do self.class.UseNeighbours(scene, scene.during) end
     self:SwitchOffNewCameras({})
     self:Step(LONG_FRAME)
-    pcall(self.Sweep, self)
   end
+  pcall(self.Sweep, self)
   self.waiting = {}
 end
 
@@ -301,6 +313,8 @@ function Walk:Run()
   if self.uses_instance then self:RunWithoutInstance(plausible) end
   if self.member.use == "get" or self.member.use == "set" then self:RunTamperings() end
   self:RunCases(Cases(self.member, plausible))
+  Test.Announce("the picture after all its cases")
+  if self.in_view then Test.Step(FRAME) end
 end
 
 local NO_INSTANCE = { label = "the class", Make = function() end }
@@ -335,7 +349,7 @@ local function AddGroups(plan, class, in_view)
   local members = MembersOf(class)
   Specimens.Sources(class)
   if class.borrows and #class.sources > 0 and not ROOTS[class.name] then return end -- the derived classes stand for it
-  if class.addable then members[#members + 1] = Handling(class) end
+  if class.addable and not in_view then members[#members + 1] = Handling(class) end
   for i, member in ipairs(members) do
     if i % LARGEST_GROUP == 1 then plan[#plan + 1] = {} end
     table.insert(plan[#plan], { name = class.name .. "." .. member.name, Walk = function()

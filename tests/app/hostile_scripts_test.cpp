@@ -203,7 +203,8 @@ class DeviceWithoutBrowser : public Engine::Device {
   bool Launch(const std::string&) override { return true; }
 };
 
-/// A view's pixels would take minutes. Mesa's idle driver takes every call and fills none; it also frees nothing.
+/// Pixels would take minutes: a case can leave the camera where a frame of the world map costs seconds in software.
+/// Mesa's idle driver checks every call and fills none; it also frees nothing. The crashes sought lie on this side.
 void SkipRasterizing() {
   setenv("GALLIUM_NOOP", "true", 1);
 #ifdef __SANITIZE_ADDRESS__
@@ -223,7 +224,7 @@ void Boot(const std::string& view) {
   setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
   setenv("GALLIUM_THREAD", "0", 1);
   unsetenv("SDL_AUDIODRIVER");
-  if (view != kNoView) SkipRasterizing();
+  SkipRasterizing();
 
   std::filesystem::current_path(Testing::ScratchFolder());
   std::filesystem::copy(Testing::SampleFolder(), Engine::Application::DataPath(),

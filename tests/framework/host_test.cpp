@@ -47,6 +47,8 @@ TEST(LuaHost, CallsTheEntryFunctionsThroughItsLife) {
   const Testing::LogCapture log;
   const auto globals = Boot("");
   EXPECT_EQ(TakeTrace(), "GameInit ");
+  EXPECT_EQ(Engine::Application::BackgroundLoadingPriority(), Engine::Application::ThreadPriority::High);
+  EXPECT_TRUE(globals->GetGameObject().IsStatic());
   Step(2);
   EXPECT_EQ(TakeTrace(), "GameStart GameTick GameTick ");
 

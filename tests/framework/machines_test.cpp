@@ -108,6 +108,25 @@ TEST(SceneFSM, TicksManuallyOnceItHasAPeriod) {
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+// Every city machine sets its period on entry, and so runs two manual routines; their steps change nothing visible.
+struct Hurried : Traced<'h'> {
+  void Enter() override { dynamic_cast<Client::SceneFSM&>(*SuperMachine).SetUpdateFrequency(0.5f); }
+};
+struct HurriedMachine : Client::SceneFSM {
+  void AddStates() override {
+    AddState<Hurried>();
+    SetInitialState<Hurried>();
+  }
+};
+
+TEST(SceneFSM, APeriodSetOnEntryStartsASecondTick) {
+  Testing::Make<HurriedMachine>();
+  Step();
+  EXPECT_EQ(std::ranges::count(TakeTrace(), '.'), 2);
+  Testing::StepSeconds(0.6);
+  EXPECT_EQ(std::ranges::count(TakeTrace(), '.'), 2);
+}
+
 TEST(EventCenter, KeepsOneSignaturePerName) {
   const Callback<void()> plain = Note('p');
   const Callback<void(int)> counted = [](int count) { g_trace += std::to_string(count); };

@@ -22,6 +22,7 @@ struct State {
   std::string cache_path;
   std::array<Event<void()>, static_cast<size_t>(Stage::Close) + 1> stages;
   int target_frame_rate = -1;
+  ThreadPriority loading_priority = ThreadPriority::Normal;
   std::optional<int> quit_status;
   bool quitting = false;
 };
@@ -71,6 +72,8 @@ const std::string& TemporaryCachePath() { return Self().cache_path; }
 std::string Version() { return MARCHLAND_VERSION; }
 int TargetFrameRate() { return Self().target_frame_rate; }
 void SetTargetFrameRate(int frames_per_second) { Self().target_frame_rate = frames_per_second; }
+ThreadPriority BackgroundLoadingPriority() { return Self().loading_priority; }
+void SetBackgroundLoadingPriority(ThreadPriority priority) { Self().loading_priority = priority; }
 void Quit(int status) { Self().quit_status = status; }
 bool IsQuitting() { return Self().quitting; }
 Event<void()>& On(Stage stage) { return Self().stages.at(static_cast<size_t>(stage)); }

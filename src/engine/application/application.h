@@ -43,6 +43,12 @@ std::string Version();
 int TargetFrameRate();
 void SetTargetFrameRate(int frames_per_second);
 
+/// How much room background loading may claim beside the frames. Content loads within the content driver's own time
+/// budget on the main thread, so nothing reads this yet: it is kept for a loader that gets a thread of its own.
+enum class ThreadPriority { Low, BelowNormal, Normal, High };
+ThreadPriority BackgroundLoadingPriority();
+void SetBackgroundLoadingPriority(ThreadPriority priority);
+
 /// Ends the run after this frame.
 void Quit(int status = 0);
 /// True from the end of the last frame on, while objects are told to quit and are destroyed.

@@ -1,5 +1,6 @@
 #include "framework/host/globals.h"
 
+#include "engine/application/application.h"
 #include "engine/input/input_types.h"
 #include "engine/lua/lua_env.h"
 #include "engine/reflect/type.h"
@@ -54,6 +55,7 @@ void Globals::OnCreate() {
   if (_initialized) return Engine::DestroyImmediate(GetGameObject());
   _initialized = true;
   Engine::Toolkit::Stage::SetDesignSize(kDesignWidth, kDesignHeight);
+  Engine::Application::SetBackgroundLoadingPriority(Engine::Application::ThreadPriority::High);
   GetGameObject().SetStatic(true);
   Engine::DontDestroyOnLoad(GetGameObject());
   m_instance = this;

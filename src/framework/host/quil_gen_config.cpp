@@ -42,6 +42,8 @@ QuilGenConfig::TypeList& QuilGenConfig::HostCallLua() {
   using Text = std::string;
   using Object = Engine::Ref<Engine::GameObject>;
   using Widget = std::shared_ptr<Engine::Toolkit::Widget>;
+  // The engine's no-argument event callback is `void()` here too. A Lua function cannot stand for a routine in this
+  // client, and the toolkit has no tree widget, so neither of those has an entry.
   static TypeList types =
       CallbackTypes<void(), double(double, double), void(Text), void(double), void(Text, Object),
                     void(int, int, Text, Object), void(Text, Text, Engine::LogType), void(int, Widget), Text(int)>();

@@ -23,15 +23,21 @@ constexpr std::string_view kEffect = R"({"type": "Template",
       {"type": "Yelk.TweenSprite", "_style": "Loop", "cols": 4, "rows": 2, "totalFrames": 8}]},
     {"name": "Path", "components": [{"type": "Yelk.TweenBezier", "_style": "Loop", "targetObj": "Quad"}]}]})";
 
-/// Seconds for one tween in one frame, without drawing.
-double CostPerTween(const GameObject& effect, int tweens) {
+/// Plays copies of `effect` with that many tweens in all, until `measure` is done with them.
+template <class Measure>
+auto WhilePlaying(const GameObject& effect, int tweens, const Measure& measure) {
   const Ref<GameObject> holder = GameObject::Create();
   for (int i = 0; i < tweens / kTweensPerEffect; ++i) Instantiate(effect, holder->GetTransform())->SetActive(true);
   Testing::Step(2);
-  const double seconds = Bench::Seconds([] { Testing::Step(kFrames); });
+  const auto result = measure();
   DestroyImmediate(holder);
   Testing::Step();
-  return seconds / kFrames / tweens;
+  return result;
+}
+
+/// Seconds for one tween in one frame, without drawing.
+double CostPerTween(const GameObject& effect, int tweens) {
+  return WhilePlaying(effect, tweens, [] { return Bench::Seconds([] { Testing::Step(kFrames); }); }) / kFrames / tweens;
 }
 
 void effects_growth(benchmark::State& state) {
@@ -39,6 +45,10 @@ void effects_growth(benchmark::State& state) {
   effect->SetActive(false);
   Bench::Compare(
       state, 1.5, [&] { return CostPerTween(*effect, 5000); }, [&] { return CostPerTween(*effect, 500); });
+  const size_t allocations =
+      WhilePlaying(*effect, 5000, [] { return Testing::AllocationsIn([] { Testing::Step(); }); });
+  state.counters["allocations"] = static_cast<double>(allocations);
+  if (allocations > 0) state.SkipWithError("playing tweens allocate");
 }
 BENCHMARK(effects_growth)->Iterations(20);
 

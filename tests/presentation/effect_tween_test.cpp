@@ -198,6 +198,23 @@ TEST(EffectTween, FlipBookStepsAtItsOwnRateAndHoldsOnUselessSettings) {
   EXPECT_EQ(gridless->material().GetTextureScale("_MainTex"), Engine::Vector2::One());
 }
 
+TEST(EffectTween, EveryKindOfTweenPlaysWithoutAllocating) {
+  const GameObject& root = Make(R"({"type": "Yelk.TweenReset"})", R"(
+      {"name": "Quad", "components": [)" + Drawn() + R"(
+        {"type": "Yelk.TweenTransform", "_style": "PingPong", "_usePos": true, "_useScl": true, "_useRot": true,
+         "_posEnd": [0, 1, 0], "_rotEnd": [0, 90, 0]},
+        {"type": "Yelk.TweenTransformOld", "_style": "Loop", "_useScl": true},
+        {"type": "Yelk.TweenMaterial", "_style": "Loop", "propertyName": "_Color", "mPropertyType": "Color"},
+        {"type": "Yelk.TweenSprite", "_style": "Loop", "cols": 4, "rows": 2, "totalFrames": 8},
+        {"type": "Yelk.TweenBillboard", "_style": "Loop"}]},
+      {"name": "Path", "components": [{"type": "Yelk.TweenBezier", "_style": "Loop", "targetObj": "Quad"}]},
+      {"name": "Spline", "components": [{"type": "Yelk.TweenBezierMulti", "_style": "Loop", "targetObj": "Quad",
+        "points": [[0, 0, 0], [1, 0, 1], [2, 0, 1], [3, 0, 0]]}]})");
+  Step(5);
+  EXPECT_EQ(AllocationsIn([] { Step(30); }), 0);
+  for (const auto& tween : root.GetComponents<TweenBase>(Search::AllChildren)) EXPECT_FALSE(tween->isPause);
+}
+
 TEST(EffectTween, AtlasStartsOnTheSecondSpriteAndStopsOnTheLast) {
   const auto image = Make(R"({"type": "Engine.RectTransform"}, {"type": "Engine.Image"})").GetComponent<Image>();
   TweenAtlas& atlas = *image->GetGameObject().AddComponent<TweenAtlas>();

@@ -15,8 +15,10 @@ constexpr int kFrames = 60;
 /// Seconds per figure of a frame in which the first `count` workers walk, each with his machine and his unit.
 double CostPerFigure(const Workers& workers, int count) {
   for (int i = 0; i < std::ssize(workers); ++i) {
-    workers[i]->GetGameObject().SetActive(i < count);
-    if (i < count) workers[i]->GoOnWalkAround();
+    const bool walks = i < count;
+    workers[i]->GetGameObject().SetActive(walks);
+    workers[i]->Owner->SetUnitActive(walks);  // the unit is an object of its own, and would go on being animated
+    if (walks) workers[i]->GoOnWalkAround();
   }
   Testing::Step(kSettlingFrames);
   return Bench::Seconds([] { Testing::Step(kFrames); }) / (kFrames * count);

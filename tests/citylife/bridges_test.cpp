@@ -1,3 +1,4 @@
+#include "citylife/bridges/train_mgr.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/playable_director.h"
 #include "engine/lua/lua_env.h"
@@ -90,7 +91,7 @@ TEST_F(Bridges, ObjectsTakeTheFirstCueOfTheirNameOnTheirKindOfTrack) {
 
 TEST_F(Bridges, TrainEventsBelongToTheirOwnTrainAndADuplicateChangesNothing) {
   Time::SetScale(0);
-  AddTrain();
+  const GameObject& first = AddTrain();
   Run(R"(train:AddClipEvent("Run_Start", 0.25, "Rail", "Whistle"))");
   AddTrain();
   Run(R"(train:AddClipEvent("Run_Start", 0.5, "it's", "Whistle")
@@ -103,6 +104,9 @@ TEST_F(Bridges, TrainEventsBelongToTheirOwnTrainAndADuplicateChangesNothing) {
          train:GetAnimator():Play("Rest"))");
   Step(60);
   EXPECT_EQ(Calls(), "rail");
+  DestroyImmediate(first.GetComponent<Client::TrainMgr>());
+  Step(60);
+  EXPECT_EQ(Calls(), "") << "its events end with it";
 }
 
 TEST_F(Bridges, StatesReportTheirEntryAndExitByHash) {

@@ -43,6 +43,8 @@ TEST(Astar, GivesTheTurningPointsOfEachMode) {
   }
   EXPECT_THROW(search.GetPath(corner, {3, 0}, {0, 0}), Engine::Error);
   EXPECT_THROW(search.GetPath({}, {0, 0}, {0, 0}), Engine::Error);
+  EXPECT_THROW(search.GetPath({{0, 0, 0}, {0}}, {0, 0}, {2, 0}, "DiagonalFree"), Engine::Error);  // a ragged grid
+  EXPECT_EQ(*search.GetPath(corner, {0, 0}, {2, 2}, "Diagonal"), cases[0].path) << "after a search that failed";
 }
 
 class WalkingGrid : public testing::Test {

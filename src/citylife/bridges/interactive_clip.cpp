@@ -49,12 +49,14 @@ std::shared_ptr<Engine::PlayableBehaviour> InteractiveClip::CreatePlayable(Engin
   const auto behaviour = std::make_shared<InteractiveBehaviour>();
   behaviour->type = Require(m_template, "the clip's template").type;
   behaviour->param = m_template->param;
+  behaviour->pauseScheduled = m_template->pauseScheduled;
   return behaviour;
 }
 
 void InteractiveBehaviour::Describe(Engine::Type<InteractiveBehaviour>& description) {
   description.Field("type", &InteractiveBehaviour::type, Engine::kVisibleToLua)
       .Field("param", &InteractiveBehaviour::param, Engine::kVisibleToLua)
+      .Field("pauseScheduled", &InteractiveBehaviour::pauseScheduled)
       .StaticProperty("resumeTimeLine", &InteractiveBehaviour::resumeTimeLine)
       .Enum<Type>("Type", {{"OpenUI", Type::OpenUI}, {"CloseUI", Type::CloseUI}, {"Wait", Type::Wait}});
 }

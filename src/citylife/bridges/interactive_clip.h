@@ -31,6 +31,7 @@ class InteractiveBehaviour : public Engine::PlayableBehaviour {
 
   Type type = Type::OpenUI;
   std::vector<std::string> param;
+  bool pauseScheduled = false;  // clips may carry it; nothing reads it
 
  private:
   bool clipPlayed = false;

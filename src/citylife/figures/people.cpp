@@ -112,7 +112,7 @@ void People::SetState(CitizenState state, Vector2 current, Vector2 target, float
   PlaceAt(current);
   m_start_pos = current;
   m_target_pos = target;
-  GetTransform().SetForward(OnGround(Normalized(target - current)));
+  GetTransform().SetForward(OnGround(Normalized(target - current)));  // less than 1e-5 apart, it keeps its facing
   if (Walks(state)) {
     m_move_speed = UsableSpeed(speed);
     StartSegment();
@@ -173,20 +173,25 @@ void People::RequestParticles() const {
 
 void People::Update() {
   if (!Walks(m_state) || m_move_time == 0) return;
-  const float progress = m_move_timer / m_move_time;
-  if (progress >= 1) {
-    PlaceAt(m_target_pos);
-    m_move_time = 0;
-  } else {
-    PlaceAt(Lerp(m_start_pos, m_target_pos, progress));
-    m_move_timer += Engine::Time::Delta();
+  // A step that fails is dropped without a word, and the next frame tries again.
+  try {
+    const float progress = m_move_timer / m_move_time;
+    if (progress >= 1) {
+      PlaceAt(m_target_pos);
+      m_move_time = 0;
+    } else {
+      PlaceAt(Lerp(m_start_pos, m_target_pos, progress));
+      m_move_timer += Engine::Time::Delta();
+    }
+  } catch (const std::exception&) {
   }
 }
 
 void People::ResetUnitPos() {
+  Troop::CellBase& unit = Unit();
   m_start_pos = GetTransform().Position().XZ();
   StartSegment();
-  Unit().Order(MoveState::STATIC);
+  unit.Order(MoveState::STATIC);
 }
 
 void People::SetUnitActive(bool active) {

@@ -1,6 +1,7 @@
 // Path search on a grid of cells in which 0 is walkable.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -34,36 +35,45 @@ class Astar {
   enum class Diagonals { None, BetweenFreeCells, Free };
 
   struct Grid {
-    int p;  // the predecessor's place in the pool, or -1
+    int p;  // the predecessor's place in the pool, or kNone
     Cell cell;
     int g;  // steps from the start
     int f;  // those, and the estimate to the end
+    int h;  // the cell's key, x + y * columns
   };
+  static constexpr int kNone = -1;
 
   static Diagonals DiagonalsOf(std::string_view mode);
   static int diagonal(Cell a, Cell b);
 
+  /// Hands every node back, as it was made.
   void ResetPool();
+  /// A node for a cell that this search has not reached yet, or kNone.
+  int GetGrid(Cell cell);
+  int TakeNode(Cell cell);
   /// Removes the first open node of the lowest estimate.
   int TakeBest();
+  /// Fills `m_tmpResult` with the nodes one step from `node`.
   void successors(int node);
-  void diagonalSuccessors(int node);
-  void diagonalSuccessorsFree(int node);
-  bool IsFree(int node, Cell step) const;
-  /// Opens the cell one step from a node, unless it is blocked or has been reached already.
-  void GetGrid(int node, Cell step);
+  void diagonalSuccessors(int node, int& slot);
+  void diagonalSuccessorsFree(int node, int& slot);
+  bool IsFree(Cell cell) const;
+  /// Takes a slot for a free cell, which stays empty if the cell has been reached already.
+  void Offer(Cell cell, int& slot);
   void BuildResult(int last);
 
   // Of the search in hand.
   const Cells* m_grid = nullptr;
-  Cell m_end;
   Diagonals find = Diagonals::None;
   int m_row = 0;
   int m_col = 0;
 
-  std::vector<Grid> m_objPool;
-  std::vector<int> m_open;  // in the order of arrival, which settles ties
-  std::vector<bool> list;   // by cell: whether it has been reached
+  std::vector<Grid> m_objPool;       // every node made; it only grows
+  std::vector<int> m_objPoolUnused;  // places in the pool free for reuse, taken from the end
+  int m_getObjCount = 0;             // nodes handed out in the search in hand
+  std::array<int, 8> m_tmpResult{};  // the neighbours of one cell, or kNone
+  std::vector<int> m_open;           // in the order of arrival, which settles ties
+  std::vector<bool> list;            // by key: whether the cell has been reached
 };
 
 }  // namespace Client

@@ -88,7 +88,9 @@ void TrainFindHomeState::Enter() {
 }
 
 void TrainFindHomeState::Execute() {
-  if (Fsm().FollowPath()) Fsm().ChangeState<TrainIdeState>();
+  if (!Fsm().FollowPath()) return;
+  Fsm().Idle();
+  Fsm().ChangeState<TrainIdeState>();
 }
 
 }  // namespace TrainState

@@ -129,6 +129,7 @@ class WorkerFMS : public SceneFSM {
   Outline m_workerBuildOutTilePaths;
   CityLife::Points m_workerBuildOutPaths;
   Outline m_getResBuildOutTilePaths;
+  CityLife::Points m_getResBuildOutPaths;
   Vector2 resBuildDirPos;
   Loads m_resList;
   int m_resTypeIndex = -1;  // of the last load

@@ -11,7 +11,7 @@ using CityLife::Load;
 using CityLife::Points;
 using Engine::Vector2;
 
-constexpr int kWanderTries = 2;
+constexpr int kWanderTries = 2;  // searches for a way, before giving up
 constexpr float kFarthestOutlinePoint = 100000;
 constexpr Vector2 kStepIndoors{-0.1f, 0.1f};
 
@@ -113,8 +113,10 @@ void WorkerFMS::SetUpShuttle(const Outline& source, const Outline& target, int64
     ResBuildIndex = sourceId;
   }
   if (source) {
-    resBuildDirPos = FacingPoint(Grid().ConverTilePathToWorldPath(*source, false));
+    Points points = Grid().ConverTilePathToWorldPath(*source, false);
+    resBuildDirPos = FacingPoint(points);
     m_getResBuildOutTilePaths = source;
+    m_getResBuildOutPaths = std::move(points);
   }
   if (target) SetTarget(target);
   if (loads) {
@@ -143,7 +145,11 @@ void WorkerFMS::RunToCitizen(Vector2 end) {
   buildIndex = ResBuildIndex = 0;
   if (m_crrWorkState == WorkerState::RunToCitizen) return;
   m_crrResType = Load::NONE;
-  Points path = Grid().GetFindWorldPaths(CurrentCell(), end, false);
+  const Vector2 startPos = CurrentCell();
+  Points path;
+  for (int tries = 0; path.empty() && tries < kWanderTries; ++tries) {
+    path = Grid().GetFindWorldPaths(startPos, end, false);
+  }
   SetErrand(WorkerState::RunToCitizen, CitizenState::RUN);
   if (path.empty()) return Idle();
   path.push_back(path.back() + kStepIndoors);

@@ -244,6 +244,8 @@ TEST_F(Formation, HeroesTakeTurnsAndHiddenUnitsStayHidden) {
   EXPECT_EQ(Showing("rage"), 3);
   EXPECT_EQ(Showing("shot"), 1);
 
+  // A script may destroy a slot of its own accord.
+  DestroyImmediate(&troops->GetHeroDefend()->Slots().front()->GetGameObject());
   troops->Hide();
   troops->UpdateLodNow(0);
   Settle();

@@ -41,6 +41,8 @@ TEST_F(Formation, StacksItsBlocksAroundTheRootAndThinsOutWithTheZoom) {
     Settle();
     EXPECT_EQ(Units().size(), 3 * per_row + 2) << level;
   }
+  DestroyImmediate(&troops->GetDefendRow(kSiege)->Slots().front()->GetGameObject());
+  EXPECT_NO_THROW(troops->TriggerSkill(-1, {}, Prefab("shot"), 1)) << "an airship whose slot a script destroyed";
   EXPECT_EQ(UnitsOf(*Muster(Info({{kFootman, 30, 30}}, {}, Kind::RALLY))).size(), 21U);
 }
 

@@ -148,6 +148,11 @@ TEST_F(Formation, ClosesUpOnTheSecondFightOrderAndOpensOnTheNextMarch) {
 
   Order(*troops, Stat::MOVE);
   EXPECT_EQ(Places(infantry), open);
+
+  DestroyImmediate(&troops->GetDefendRow(kArchery)->GetGameObject());
+  Order(*troops, Stat::FIGHT);
+  Order(*troops, Stat::FIGHT);
+  EXPECT_FLOAT_EQ(FrontZ(*troops, kInfantry), FrontZ(*troops, kHero)) << "without the block that a script destroyed";
 }
 
 TEST_F(Formation, ClosesUpAgainAfterARebuildInAFight) {

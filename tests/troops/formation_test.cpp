@@ -41,6 +41,8 @@ TEST_F(Formation, StacksItsBlocksAroundTheRootAndThinsOutWithTheZoom) {
     Settle();
     EXPECT_EQ(Units().size(), 3 * per_row + 2) << level;
   }
+  DestroyImmediate(&troops->GetDefendRow(kSiege)->Slots().front()->GetGameObject());
+  EXPECT_NO_THROW(troops->TriggerSkill(-1, {}, Prefab("shot"), 1)) << "an airship whose slot a script destroyed";
   EXPECT_EQ(UnitsOf(*Muster(Info({{kFootman, 30, 30}}, {}, Kind::RALLY))).size(), 21U);
 }
 
@@ -146,6 +148,11 @@ TEST_F(Formation, ClosesUpOnTheSecondFightOrderAndOpensOnTheNextMarch) {
 
   Order(*troops, Stat::MOVE);
   EXPECT_EQ(Places(infantry), open);
+
+  DestroyImmediate(&troops->GetDefendRow(kArchery)->GetGameObject());
+  Order(*troops, Stat::FIGHT);
+  Order(*troops, Stat::FIGHT);
+  EXPECT_FLOAT_EQ(FrontZ(*troops, kInfantry), FrontZ(*troops, kHero)) << "without the block that a script destroyed";
 }
 
 TEST_F(Formation, ClosesUpAgainAfterARebuildInAFight) {
@@ -244,6 +251,8 @@ TEST_F(Formation, HeroesTakeTurnsAndHiddenUnitsStayHidden) {
   EXPECT_EQ(Showing("rage"), 3);
   EXPECT_EQ(Showing("shot"), 1);
 
+  // A script may destroy a slot of its own accord.
+  DestroyImmediate(&troops->GetHeroDefend()->Slots().front()->GetGameObject());
   troops->Hide();
   troops->UpdateLodNow(0);
   Settle();

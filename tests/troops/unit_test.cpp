@@ -261,6 +261,17 @@ TEST_F(Guardians, FillTheirSlotsOnceAndKeepTheirLayoutWhenTheyTurn) {
   EXPECT_EQ(guardian.GetComponent<GuardianFormationMap>()->UnitNumByCategory(kInfantry), 1);
 }
 
+TEST_F(Guardians, AndBarbariansLoseNobodyOfACategoryWithoutAMaximum) {
+  const std::vector<Troop::TroopsCell> none{{kFootman, 0, 0}};
+  Guardian& guardian = Summon();
+  guardian.SetFormationInfo(Info(none, {kKing}, Kind::SHAMAN_GUARDIAN));
+  EXPECT_EQ(guardian.GetComponent<GuardianFormationMap>()->UnitNumByCategory(kInfantry), 2);
+
+  const auto horde = Muster(Info({{kFootman, 100, 100}}, {kKing}, Kind::BARBARIAN), "barbarians");
+  horde->SetFormationInfo(Info(none, {kKing}, Kind::BARBARIAN));
+  EXPECT_EQ(Showing("footman") + Showing("sinker"), 2 + 4);
+}
+
 TEST_F(Guardians, ExtraUnitsComeOncePerSlotAndLeaveWithADeadGuardian) {
   Guardian& guardian = Summon();
   GuardianFormationMap& map = *guardian.GetComponent<GuardianFormationMap>();

@@ -97,6 +97,7 @@ void Troops::TransformAtkFormationImmediately(ENMU_SQUARE_STAT state, bool isFor
 std::vector<Troops::RankedBlock> Troops::RankBlocks(bool isForce) {
   std::vector<RankedBlock> ranked;
   for (const auto& [key, block] : m_row_dict) {
+    if (!block) continue;  // a script may destroy one
     if (isForce) block->ResetAtkFormationParam();
     if (!block->CheckSquareRowIsEmpty()) ranked.push_back({key, block.Get(), block->GetInnerFirstRowZ()});
   }

@@ -196,7 +196,9 @@ void MatrixRow::FadeOut() {
 }
 
 void MatrixRow::Hide() {
-  for (const Ref<CellClone>& slot : m_dummy_array) HideSlot(slot->GetTransform());
+  for (const Ref<CellClone>& slot : m_dummy_array) {
+    if (slot) HideSlot(slot->GetTransform());
+  }
 }
 
 void MatrixRow::HideSlot(Engine::Transform& slot) {

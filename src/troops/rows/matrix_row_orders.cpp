@@ -234,7 +234,7 @@ void MatrixRow::HeroSkillAni(int heroId, Vector3 pos, const std::string& effect,
 }
 
 void MatrixRow::AirshipSkillAni(int /*airship*/, Vector3 pos, const std::string& effect, float radius) {
-  if (m_dummy_array.empty() || !m_dummy_array.front()->m_unit) return;
+  if (m_dummy_array.empty() || !m_dummy_array.front() || !m_dummy_array.front()->m_unit) return;
   if (const auto robot = m_dummy_array.front()->m_unit->GetComponent<AnimationRobot>()) {
     robot->PlaySkill(pos, effect, radius);
   }

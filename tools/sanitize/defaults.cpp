@@ -4,8 +4,10 @@
 
 extern "C" {
 
-/// An abort shows its stack, and no single allocation of the client's comes near a gibibyte.
-const char* __asan_default_options() { return "handle_abort=1:max_allocation_size_mb=1024"; }
+/// An abort shows its stack, and no single allocation of the client's comes near a gibibyte. The leak checker's record
+/// of the GL driver's thread-local blocks goes stale as its threads come and go, and reading one at exit crashes it;
+/// the client keeps nothing of its own there.
+const char* __asan_default_options() { return "handle_abort=1:max_allocation_size_mb=1024:intercept_tls_get_addr=0"; }
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 const char* __lsan_default_options() { return "print_suppressions=0"; }
 

@@ -72,6 +72,7 @@ std::string Version() { return MARCHLAND_VERSION; }
 int TargetFrameRate() { return Self().target_frame_rate; }
 void SetTargetFrameRate(int frames_per_second) { Self().target_frame_rate = frames_per_second; }
 void Quit(int status) { Self().quit_status = status; }
+std::optional<int> QuitStatus() { return Self().quit_status; }
 bool IsQuitting() { return Self().quitting; }
 Event<void()>& On(Stage stage) { return Self().stages.at(static_cast<size_t>(stage)); }
 
@@ -98,13 +99,13 @@ int Run() {
   }
   Pacer pacer;
   const std::optional<int> frames = Options().frames;
-  while (!Self().quit_status && (!frames || Time::FrameCount() < *frames)) {
+  while (!QuitStatus() && (!frames || Time::FrameCount() < *frames)) {
     Frame::Run();
     if (!Time::IsStepped()) pacer.Wait(TargetFrameRate());
   }
   On(Stage::LastFrameDrawn).FireGuarded();
   Shutdown();
-  const int status = Self().quit_status.value_or(0);
+  const int status = QuitStatus().value_or(0);
   return status == 0 && frames && Log::ErrorCount() > 0 ? 1 : status;
 }
 

@@ -1,10 +1,9 @@
 #include "engine/application/application.h"
 
 #include <array>
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
+#include "engine/application/frame_pacer.h"
 #include "engine/application/preferences.h"
 #include "engine/application/settings.h"
 #include "engine/base/lasting.h"
@@ -33,21 +32,6 @@ std::string Absolute(const std::string& folder) {
   if (path.size() > 1 && path.ends_with('/')) path.pop_back();
   return path;
 }
-
-/// Sleeps away what is left of a frame, keeping to an even beat.
-class Pacer {
-  using Steady = std::chrono::steady_clock;
-
- public:
-  void Wait(int frames_per_second) {
-    if (frames_per_second <= 0) return;
-    m_due = std::max(m_due + Steady::duration(std::chrono::seconds(1)) / frames_per_second, Steady::now());
-    std::this_thread::sleep_until(m_due);
-  }
-
- private:
-  Steady::time_point m_due = Steady::now();
-};
 
 }  // namespace
 
@@ -97,7 +81,7 @@ int Run() {
     Shutdown();
     return 1;
   }
-  Pacer pacer;
+  FramePacer pacer(FramePacer::Clock::now());
   const std::optional<int> frames = Options().frames;
   while (!QuitStatus() && (!frames || Time::FrameCount() < *frames)) {
     Frame::Run();

@@ -49,6 +49,16 @@ TEST(WindowTest, ShowsThePictureTakesARealClickAndFollowsItsSize) {
   EXPECT_TRUE(Shows(DrawFrame(), 50, 100, kRed));
 }
 
+TEST(WindowTest, WithNoOpenGlNamesThePackagesToInstall) {
+  setenv("SDL_VIDEO_EGL_DRIVER", "/nowhere/libEGL.so.1", 1);
+  const std::string error = ErrorOf([] { Window::Open(true); });
+  for (const char* package : {"libgl1-mesa-dri", "libegl-mesa0", "libgles2"}) {
+    EXPECT_NE(error.find(package), std::string::npos) << error;
+  }
+  Window::Close();
+  Step();
+}
+
 /// Hears what the window passes on to every component.
 class Listener : public Behaviour {
  public:

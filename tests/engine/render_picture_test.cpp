@@ -363,6 +363,10 @@ TEST_F(Picture, FaultyContentIsLoggedOnceAndHarmsNothing) {
                                              "triangles": [0, 1, 3]})"}});
   MakeQuad(kLeftHalf, 0, std::make_shared<Material>(store.Load<Shader>("Assets/bad.shader")));
   MakeQuad(kAll, -1, nullptr)->GetComponent<MeshFilter>()->SetSharedMesh(store.Load<Mesh>("Assets/bad.mesh"));
+  const auto scribble = Make<MeshFilter>("Scribble");
+  scribble->GetGameObject().AddComponent<MeshRenderer>();
+  scribble->GetMesh()->SetVertices(std::vector<Vector3>{{40, 0, 0}, {40, 64, 0}, {64, 0, 0}});
+  scribble->GetMesh()->SetTriangles(std::vector{0, 1, -1});
   for (const float bad : {kNaN, Mathf::kInfinity}) {
     MakeSprite({bad, 32, 0}, kWhite);
     MakeQuad({0, 0, bad, 64}, -2, nullptr);
@@ -373,10 +377,11 @@ TEST_F(Picture, FaultyContentIsLoggedOnceAndHarmsNothing) {
   const Bitmap picture = DrawFrame();
   EXPECT_TRUE(Shows(picture, 8, 32, {1, 0, 1}));
   EXPECT_TRUE(Shows(picture, 40, 32, kBlack));
-  EXPECT_EQ(log.Errors().size(), 2);
+  EXPECT_EQ(log.Errors().size(), 3);
   EXPECT_EQ(log.Count("Assets/bad.shader"), 1);
   EXPECT_EQ(log.Count("0:4("), 1) << "the compiler names the file's own line";
   EXPECT_EQ(log.Count("Assets/bad.mesh"), 1);
+  EXPECT_EQ(log.Count("'Scribble'"), 1) << "a mesh that a script made";
 }
 
 TEST_F(Picture, GpuObjectsEndWithTheirOwners) {

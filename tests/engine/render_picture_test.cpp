@@ -127,6 +127,56 @@ TEST_F(Picture, TexturesStartAtTheBottomLeftAndUploadOnceAFrame) {
   EXPECT_TRUE(Shows(DrawFrame(), 8, 8, {0.5f, 0.5f, 0.5f}));
 }
 
+TEST_F(Picture, AMeshRefilledEachFrameShowsItsColoursAndBothUvSetsPastSixteenBitIndices) {
+  const auto shader = Shader::Create(R"(@shader Test/Streams
+    @varying vec4 v_Color
+    @varying vec2 v_Uv
+    @varying vec2 v_Uv2
+    @vertex
+    void main() { v_Color = a_Color; v_Uv = a_Uv; v_Uv2 = a_Uv2; gl_Position = ObjectToClip(a_Position); }
+    @fragment
+    void main() { o_Color = vec4(v_Color.r, v_Uv.x, v_Uv2.y, 1.0); })");
+  const auto filter = Make<MeshFilter>();
+  filter->GetGameObject().AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>(shader));
+  // Only the last four vertices are used, so that every index needs more than 16 bits.
+  constexpr int kVertices = 70'000;
+  std::vector<Vector3> vertices(kVertices);
+  std::vector<Color> colors(kVertices);
+  std::vector<Vector2> uv(kVertices);
+  std::vector<Vector2> uv2(kVertices);
+  const auto fill = [&](float left, Color color, Vector2 first, Vector2 second) {
+    const Vector3 corners[] = {{left, 0, 0}, {left, 64, 0}, {left + 32, 64, 0}, {left + 32, 0, 0}};
+    std::ranges::copy(corners, vertices.end() - 4);
+    std::ranges::fill(colors, color);
+    std::ranges::fill(uv, first);
+    std::ranges::fill(uv2, second);
+    Mesh& mesh = *filter->GetMesh();
+    mesh.SetVertices(vertices);
+    mesh.SetColors(colors);
+    mesh.SetUv(uv);
+    mesh.SetUv2(uv2);
+    constexpr int kFirst = kVertices - 4;
+    mesh.SetTriangles(std::array{kFirst, kFirst + 1, kFirst + 2, kFirst + 2, kFirst + 3, kFirst});
+    mesh.RecalculateBounds();
+  };
+
+  fill(0, kRed, {0.5f, 0}, {0, 1});
+  Bitmap picture = DrawFrame();
+  EXPECT_TRUE(Shows(picture, 16, 32, {1, 0.5f, 1}));
+  EXPECT_TRUE(Shows(picture, 48, 32, kBlack));
+
+  fill(32, kBlack, {1, 0}, {0, 0});
+  picture = DrawFrame();
+  EXPECT_TRUE(Shows(picture, 16, 32, kBlack));
+  EXPECT_TRUE(Shows(picture, 48, 32, kGreen));
+  EXPECT_EQ(AllocationsIn([&] {
+              fill(0, kRed, {0, 0}, {0, 0});
+              Step();
+            }),
+            0)
+      << "a refill of the same size";
+}
+
 TEST_F(Picture, SpritesOfOneTextureAreOneDrawCallAndAllocateNothing) {
   const auto texture = Corners();
   MakeSprite({16, 16, 0}, kWhite, texture)->flipX = true;

@@ -204,6 +204,26 @@ TEST_F(Picture, EqualMeshesAreInstancedAndWhatIsUnseenIsCulled) {
   EXPECT_TRUE(Shows(DrawFrame(), 60, 4, kRed));
 }
 
+TEST_F(Picture, EachLensDrawsWhereItsConversionsSay) {
+  m_camera->GetTransform().SetPosition({100, 50, -30});
+  m_camera->GetTransform().SetEulerAngles({30, -20, 0});
+  for (const bool orthographic : {false, true}) {
+    m_camera->orthographic = orthographic;
+    m_camera->orthographicSize = 20;
+    const Vector3 spot = m_camera->ViewportToWorldPoint({0.7f, 0.3f, 40});
+    const auto quad = MakeQuad({spot.x - 1.5f, spot.y - 1.5f, 3, 3}, spot.z, MakeMaterial(kRed));
+    quad->GetTransform().SetRotation(m_camera->GetTransform().Rotation());
+    const Vector3 pixel = m_camera->WorldToScreenPoint(spot);
+    EXPECT_TRUE(Near(pixel.XY(), {44.8f, 19.2f}, 0.01f));
+
+    const Bitmap picture = DrawFrame();
+    EXPECT_TRUE(Shows(picture, 44, 19, kRed)) << orthographic;
+    EXPECT_TRUE(Shows(picture, 38, 19, kBlack)) << orthographic;
+    EXPECT_TRUE(Shows(picture, 44, 25, kBlack)) << orthographic;
+    Destroy(quad->GetGameObject());
+  }
+}
+
 TEST_F(Picture, AUniformComesFromTheBlockThenTheMaterialThenTheGlobals) {
   const auto shader = Shader::Create(R"(@shader Test/Values
     @global float _Red 0.25

@@ -127,6 +127,56 @@ TEST_F(Picture, TexturesStartAtTheBottomLeftAndUploadOnceAFrame) {
   EXPECT_TRUE(Shows(DrawFrame(), 8, 8, {0.5f, 0.5f, 0.5f}));
 }
 
+TEST_F(Picture, AMeshRefilledEachFrameShowsItsColoursAndBothUvSetsPastSixteenBitIndices) {
+  const auto shader = Shader::Create(R"(@shader Test/Streams
+    @varying vec4 v_Color
+    @varying vec2 v_Uv
+    @varying vec2 v_Uv2
+    @vertex
+    void main() { v_Color = a_Color; v_Uv = a_Uv; v_Uv2 = a_Uv2; gl_Position = ObjectToClip(a_Position); }
+    @fragment
+    void main() { o_Color = vec4(v_Color.r, v_Uv.x, v_Uv2.y, 1.0); })");
+  const auto filter = Make<MeshFilter>();
+  filter->GetGameObject().AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>(shader));
+  // Only the last four vertices are used, so that every index needs more than 16 bits.
+  constexpr int kVertices = 70'000;
+  std::vector<Vector3> vertices(kVertices);
+  std::vector<Color> colors(kVertices);
+  std::vector<Vector2> uv(kVertices);
+  std::vector<Vector2> uv2(kVertices);
+  const auto fill = [&](float left, Color color, Vector2 first, Vector2 second) {
+    const Vector3 corners[] = {{left, 0, 0}, {left, 64, 0}, {left + 32, 64, 0}, {left + 32, 0, 0}};
+    std::ranges::copy(corners, vertices.end() - 4);
+    std::ranges::fill(colors, color);
+    std::ranges::fill(uv, first);
+    std::ranges::fill(uv2, second);
+    Mesh& mesh = *filter->GetMesh();
+    mesh.SetVertices(vertices);
+    mesh.SetColors(colors);
+    mesh.SetUv(uv);
+    mesh.SetUv2(uv2);
+    constexpr int kFirst = kVertices - 4;
+    mesh.SetTriangles(std::array{kFirst, kFirst + 1, kFirst + 2, kFirst + 2, kFirst + 3, kFirst});
+    mesh.RecalculateBounds();
+  };
+
+  fill(0, kRed, {0.5f, 0}, {0, 1});
+  Bitmap picture = DrawFrame();
+  EXPECT_TRUE(Shows(picture, 16, 32, {1, 0.5f, 1}));
+  EXPECT_TRUE(Shows(picture, 48, 32, kBlack));
+
+  fill(32, kBlack, {1, 0}, {0, 0});
+  picture = DrawFrame();
+  EXPECT_TRUE(Shows(picture, 16, 32, kBlack));
+  EXPECT_TRUE(Shows(picture, 48, 32, kGreen));
+  EXPECT_EQ(AllocationsIn([&] {
+              fill(0, kRed, {0, 0}, {0, 0});
+              Step();
+            }),
+            0)
+      << "a refill of the same size";
+}
+
 TEST_F(Picture, SpritesOfOneTextureAreOneDrawCallAndAllocateNothing) {
   const auto texture = Corners();
   MakeSprite({16, 16, 0}, kWhite, texture)->flipX = true;
@@ -152,6 +202,26 @@ TEST_F(Picture, EqualMeshesAreInstancedAndWhatIsUnseenIsCulled) {
   m_camera->cullingMask = ~(1 << 9);
   EXPECT_EQ(DrawCallsOfAFrame(), 1);
   EXPECT_TRUE(Shows(DrawFrame(), 60, 4, kRed));
+}
+
+TEST_F(Picture, EachLensDrawsWhereItsConversionsSay) {
+  m_camera->GetTransform().SetPosition({100, 50, -30});
+  m_camera->GetTransform().SetEulerAngles({30, -20, 0});
+  for (const bool orthographic : {false, true}) {
+    m_camera->orthographic = orthographic;
+    m_camera->orthographicSize = 20;
+    const Vector3 spot = m_camera->ViewportToWorldPoint({0.7f, 0.3f, 40});
+    const auto quad = MakeQuad({spot.x - 1.5f, spot.y - 1.5f, 3, 3}, spot.z, MakeMaterial(kRed));
+    quad->GetTransform().SetRotation(m_camera->GetTransform().Rotation());
+    const Vector3 pixel = m_camera->WorldToScreenPoint(spot);
+    EXPECT_TRUE(Near(pixel.XY(), {44.8f, 19.2f}, 0.01f));
+
+    const Bitmap picture = DrawFrame();
+    EXPECT_TRUE(Shows(picture, 44, 19, kRed)) << orthographic;
+    EXPECT_TRUE(Shows(picture, 38, 19, kBlack)) << orthographic;
+    EXPECT_TRUE(Shows(picture, 44, 25, kBlack)) << orthographic;
+    Destroy(quad->GetGameObject());
+  }
 }
 
 TEST_F(Picture, AUniformComesFromTheBlockThenTheMaterialThenTheGlobals) {
@@ -363,6 +433,10 @@ TEST_F(Picture, FaultyContentIsLoggedOnceAndHarmsNothing) {
                                              "triangles": [0, 1, 3]})"}});
   MakeQuad(kLeftHalf, 0, std::make_shared<Material>(store.Load<Shader>("Assets/bad.shader")));
   MakeQuad(kAll, -1, nullptr)->GetComponent<MeshFilter>()->SetSharedMesh(store.Load<Mesh>("Assets/bad.mesh"));
+  const auto scribble = Make<MeshFilter>("Scribble");
+  scribble->GetGameObject().AddComponent<MeshRenderer>();
+  scribble->GetMesh()->SetVertices(std::vector<Vector3>{{40, 0, 0}, {40, 64, 0}, {64, 0, 0}});
+  scribble->GetMesh()->SetTriangles(std::vector{0, 1, -1});
   for (const float bad : {kNaN, Mathf::kInfinity}) {
     MakeSprite({bad, 32, 0}, kWhite);
     MakeQuad({0, 0, bad, 64}, -2, nullptr);
@@ -373,10 +447,11 @@ TEST_F(Picture, FaultyContentIsLoggedOnceAndHarmsNothing) {
   const Bitmap picture = DrawFrame();
   EXPECT_TRUE(Shows(picture, 8, 32, {1, 0, 1}));
   EXPECT_TRUE(Shows(picture, 40, 32, kBlack));
-  EXPECT_EQ(log.Errors().size(), 2);
+  EXPECT_EQ(log.Errors().size(), 3);
   EXPECT_EQ(log.Count("Assets/bad.shader"), 1);
   EXPECT_EQ(log.Count("0:4("), 1) << "the compiler names the file's own line";
   EXPECT_EQ(log.Count("Assets/bad.mesh"), 1);
+  EXPECT_EQ(log.Count("'Scribble'"), 1) << "a mesh that a script made";
 }
 
 TEST_F(Picture, GpuObjectsEndWithTheirOwners) {

@@ -1,8 +1,11 @@
 // A real window on a virtual display, driven from outside as a player would drive it.
 #include "engine/render/window.h"
 
+#include <SDL2/SDL.h>
+
 #include <chrono>
 
+#include "engine/application/application.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "support/picture.h"
@@ -44,6 +47,54 @@ TEST(WindowTest, ShowsThePictureTakesARealClickAndFollowsItsSize) {
   EXPECT_TRUE(Eventually([] { return Screen::Size() == Vector2{200, 120}; }));
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(Shows(DrawFrame(), 50, 100, kRed));
+}
+
+TEST(WindowTest, WithNoOpenGlNamesThePackagesToInstall) {
+  setenv("SDL_VIDEO_EGL_DRIVER", "/nowhere/libEGL.so.1", 1);
+  const std::string error = ErrorOf([] { Window::Open(true); });
+  for (const char* package : {"libgl1-mesa-dri", "libegl-mesa0", "libgles2"}) {
+    EXPECT_NE(error.find(package), std::string::npos) << error;
+  }
+  Window::Close();
+  Step();
+}
+
+/// Hears what the window passes on to every component.
+class Listener : public Behaviour {
+ public:
+  void OnApplicationPause(bool paused) override { heard += paused ? "pause " : "resume "; }
+  void OnApplicationFocus(bool focused) override { heard += focused ? "focus " : "blur "; }
+
+  std::string heard;
+};
+
+void Report(SDL_EventType type, SDL_WindowEventID window_event = SDL_WINDOWEVENT_NONE) {
+  SDL_Event event{};
+  event.type = type;
+  event.window.event = window_event;
+  ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+TEST(WindowTest, PassesOnFocusPauseAndQuitAsTheSystemReportsThem) {
+  OpenWindow();
+  Step();  // What the system says of a new window.
+  const auto listener = Make<Listener>();
+  for (const SDL_WindowEventID happening :
+       {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+        SDL_WINDOWEVENT_FOCUS_GAINED}) {
+    Report(SDL_WINDOWEVENT, happening);
+  }
+  Step();
+  EXPECT_EQ(listener->heard, "blur pause resume focus ");
+
+  MakePixelCamera();
+  MakeQuad({0, 0, 64, 64}, 0, MakeMaterial(kRed));
+  Report(SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED);
+  EXPECT_TRUE(Shows(DrawFrame(), 8, 8, kRed)) << "a paused game goes on drawing";
+  EXPECT_FALSE(Application::QuitStatus());
+  Report(SDL_QUIT);
+  Step();
+  EXPECT_EQ(Application::QuitStatus(), 0);
 }
 
 }  // namespace

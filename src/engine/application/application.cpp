@@ -1,10 +1,9 @@
 #include "engine/application/application.h"
 
 #include <array>
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
+#include "engine/application/frame_pacer.h"
 #include "engine/application/preferences.h"
 #include "engine/application/settings.h"
 #include "engine/base/lasting.h"
@@ -35,21 +34,6 @@ std::string Absolute(const std::string& folder) {
   return path;
 }
 
-/// Sleeps away what is left of a frame, keeping to an even beat.
-class Pacer {
-  using Steady = std::chrono::steady_clock;
-
- public:
-  void Wait(int frames_per_second) {
-    if (frames_per_second <= 0) return;
-    m_due = std::max(m_due + Steady::duration(std::chrono::seconds(1)) / frames_per_second, Steady::now());
-    std::this_thread::sleep_until(m_due);
-  }
-
- private:
-  Steady::time_point m_due = Steady::now();
-};
-
 }  // namespace
 
 void Configure(LaunchOptions options) {
@@ -75,6 +59,7 @@ void SetTargetFrameRate(int frames_per_second) { Self().target_frame_rate = fram
 ThreadPriority BackgroundLoadingPriority() { return Self().loading_priority; }
 void SetBackgroundLoadingPriority(ThreadPriority priority) { Self().loading_priority = priority; }
 void Quit(int status) { Self().quit_status = status; }
+std::optional<int> QuitStatus() { return Self().quit_status; }
 bool IsQuitting() { return Self().quitting; }
 Event<void()>& On(Stage stage) { return Self().stages.at(static_cast<size_t>(stage)); }
 
@@ -99,15 +84,15 @@ int Run() {
     Shutdown();
     return 1;
   }
-  Pacer pacer;
+  FramePacer pacer(FramePacer::Clock::now());
   const std::optional<int> frames = Options().frames;
-  while (!Self().quit_status && (!frames || Time::FrameCount() < *frames)) {
+  while (!QuitStatus() && (!frames || Time::FrameCount() < *frames)) {
     Frame::Run();
     if (!Time::IsStepped()) pacer.Wait(TargetFrameRate());
   }
   On(Stage::LastFrameDrawn).FireGuarded();
   Shutdown();
-  const int status = Self().quit_status.value_or(0);
+  const int status = QuitStatus().value_or(0);
   return status == 0 && frames && Log::ErrorCount() > 0 ? 1 : status;
 }
 

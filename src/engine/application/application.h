@@ -51,6 +51,8 @@ void SetBackgroundLoadingPriority(ThreadPriority priority);
 
 /// Ends the run after this frame.
 void Quit(int status = 0);
+/// What the last `Quit` asked for; none before one.
+std::optional<int> QuitStatus();
 /// True from the end of the last frame on, while objects are told to quit and are destroyed.
 bool IsQuitting();
 

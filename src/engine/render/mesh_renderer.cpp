@@ -16,7 +16,12 @@ void MeshFilter::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
 }
 
 const std::shared_ptr<Mesh>& MeshFilter::GetMesh() {
-  if (!m_mesh || !m_ownsMesh) SetMesh(m_mesh ? std::make_shared<Mesh>(*m_mesh) : std::make_shared<Mesh>());
+  if (!m_mesh || !m_ownsMesh) {
+    auto own = m_mesh ? std::make_shared<Mesh>(*m_mesh) : std::make_shared<Mesh>();
+    // A mesh that a script fills has no path, so a fault in it is reported by the name of its object.
+    if (own->Path().empty() && own->Name().empty()) own->SetName(GetGameObject().Name());
+    SetMesh(std::move(own));
+  }
   return m_mesh;
 }
 

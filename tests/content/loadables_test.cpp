@@ -289,7 +289,8 @@ class ReluctantStore : public Engine::PackService {
   std::shared_ptr<Engine::PackRequest> RetrievePack(const std::string&) override { return std::make_shared<Request>(); }
   std::shared_ptr<Engine::CellularConfirmation> ShowCellularDataConfirmation() override {
     using enum Engine::ConfirmationResult;
-    return std::make_shared<Engine::CellularConfirmation>(true, ++questions < 3 ? Denied : Accepted);
+    return std::make_shared<Engine::CellularConfirmation>(
+        Engine::CellularConfirmation{.done = true, .result = ++questions < 3 ? Denied : Accepted});
   }
 
   static inline int questions = 0;

@@ -136,7 +136,7 @@ TEST(Boot, KeepsTheStoredVersionOnlyForTheSameBuild) {
   version.a = version.b = 1;
   version.InitLocal();
   EXPECT_FALSE(Engine::Preferences::HasKey("versionA"));
-  version.RecordTempVersion({1, 1, 0, 0, 7});
+  version.RecordTempVersion(1, 1, 0, 0, 7);
   version.SaveTempToPlayerPrefs();
   version.InitLocal();
   EXPECT_EQ(version.GetVerText(), "1.1.0.0.7");

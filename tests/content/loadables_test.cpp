@@ -289,7 +289,8 @@ class ReluctantStore : public Engine::PackService {
   std::shared_ptr<Engine::PackRequest> RetrievePack(const std::string&) override { return std::make_shared<Request>(); }
   std::shared_ptr<Engine::CellularConfirmation> ShowCellularDataConfirmation() override {
     using enum Engine::ConfirmationResult;
-    return std::make_shared<Engine::CellularConfirmation>(true, ++questions < 3 ? Denied : Accepted);
+    return std::make_shared<Engine::CellularConfirmation>(
+        Engine::CellularConfirmation{.done = true, .result = ++questions < 3 ? Denied : Accepted});
   }
 
   static inline int questions = 0;
@@ -317,6 +318,44 @@ TEST_F(Loadables, BundlesComeFromAssetPacks) {
   EXPECT_TRUE(tower->asset);
   EXPECT_EQ(ReluctantStore::questions, 3);
   EXPECT_EQ(AssetPack::Cache.at("art")->referenceCount(), 2);
+}
+
+/// Keeps every bundle of its packs inside one larger file, as a phone's store does.
+class BlobStore : public Engine::PackService {
+ public:
+  struct Request : Engine::PackRequest {
+    Engine::PackStatus Status() const override { return Engine::PackStatus::Available; }
+    Engine::PackError GetError() const override { return Engine::PackError::NoError; }
+    float DownloadProgress() const override { return 1; }
+    std::optional<Engine::FileSpan> GetAssetLocation(const std::string&) const override { return location; }
+  };
+
+  std::shared_ptr<Engine::PackRequest> RetrievePack(const std::string&) override { return std::make_shared<Request>(); }
+
+  static inline Engine::FileSpan location;
+};
+
+TEST_F(Loadables, APackedBundleOpensAtOnceWhereTheStoreSaysItLies) {
+  const std::string bundle = *Files::Read(FileOf(kNote));
+  const std::string blob = ScratchFolder() + "/blob";
+  Files::Write(blob, "ahead" + bundle + "behind");
+  BlobStore::location = {.path = blob, .offset = 5, .size = bundle.size()};
+  Files::Write(Engine::Application::DataPath() + "/Settings/AssetPacksPlayerSettings.json",
+               fmt::format(R"({{"type": "Ostrel.AssetPacksPlayerSettings", "packs": [
+                   {{"name": "texts", "bundles": ["{}"]}}]}})",
+                           BundleOf(kNote).name));
+  Engine::PackService::Install(std::make_unique<BlobStore>());
+  AssetPackInitializer::InitializeOnLoad();
+
+  const auto note = Asset::Load(kNote, Text());
+  ASSERT_TRUE(note->isDone());
+  ASSERT_TRUE(note->asset) << note->error;
+  EXPECT_EQ(note->Get<Engine::TextAsset>()->Text(), "a note");
+
+  BlobStore::location.offset = 4;
+  note->Release();
+  ASSERT_TRUE(NothingIsLoaded());
+  EXPECT_FALSE(Asset::Load(kNote, Text())->asset) << "a span that misses the bundle opens nothing";
 }
 
 }  // namespace

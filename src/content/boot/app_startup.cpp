@@ -141,7 +141,7 @@ void AppStartup::Follow(const VersionDocument& document) {
   }
   const bool differs =
       served.c != versionInfo.curC() || served.d != versionInfo.curD() || served.e != versionInfo.curE();
-  if (differs) versionInfo.RecordTempVersion(served);
+  if (differs) versionInfo.RecordTempVersion(served.a, served.b, served.c, served.d, served.e);
   if (differs && !document.manifests.empty()) {
     StartRoutine(UpdateManifests(document.manifests));
   } else {

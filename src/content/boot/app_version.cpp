@@ -1,5 +1,7 @@
 #include "content/boot/app_version.h"
 
+#include <utility>
+
 #include "content/runtime/settings.h"
 #include "engine/application/preferences.h"
 #include "engine/reflect/type.h"
@@ -45,10 +47,19 @@ void AppVersion::ResetVerInfo() {
   Store();
 }
 
+void AppVersion::RecordTempVersion(int32_t cdnVersionA, int32_t cdnVersionB, int32_t cdnVersionC, int32_t cdnVersionD,
+                                   int32_t cdnVersionE) {
+  _tempA = cdnVersionA;
+  _tempB = cdnVersionB;
+  _tempC = cdnVersionC;
+  _tempD = cdnVersionD;
+  _tempE = cdnVersionE;
+  _change = true;
+}
+
 void AppVersion::SaveTempToPlayerPrefs() {
-  if (!m_pending) return;
-  m_current = *m_pending;
-  m_pending.reset();
+  if (!std::exchange(_change, false)) return;
+  m_current = {_tempA, _tempB, _tempC, _tempD, _tempE};
   Store();
 }
 

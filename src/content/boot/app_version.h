@@ -1,7 +1,6 @@
 // The settings asset "AppVersion", and the content version: the packaged one, the current one and the pending one.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "content/boot/content_version.h"
@@ -23,7 +22,8 @@ class AppVersion : public Engine::Asset {
   void ReadVerInfoToCur() { m_current = {a, b, c, d, e}; }
 
   /// Pending until all its bundles are in place: a restart before that goes on from the current version.
-  void RecordTempVersion(const ContentVersion& version) { m_pending = version; }
+  void RecordTempVersion(int32_t cdnVersionA, int32_t cdnVersionB, int32_t cdnVersionC, int32_t cdnVersionD,
+                         int32_t cdnVersionE);
   /// Makes the pending version, if there is one, current, and stores it.
   void SaveTempToPlayerPrefs();
 
@@ -53,7 +53,12 @@ class AppVersion : public Engine::Asset {
   void Store() const;
 
   ContentVersion m_current;
-  std::optional<ContentVersion> m_pending;
+  int32_t _tempA = 0;
+  int32_t _tempB = 0;
+  int32_t _tempC = 0;
+  int32_t _tempD = 0;
+  int32_t _tempE = 0;
+  bool _change = false;  // whether the five above are a version to commit
 };
 
 }  // namespace App

@@ -93,11 +93,20 @@ void AssetPackBundle::OnUpdate() {
 }
 
 void AssetPackBundle::LoadImmediate() {
-  if (status == LoadableStatus::Downloading) {
-    pack->LoadImmediate();
-    OpenFromPack();
+  if (isDone()) return;
+  if (request) {
+    FinishOpening();
+    return;
   }
-  FinishOpening();
+  pack->LoadImmediate();
+  if (!pack->error.empty()) {
+    Finish(pack->error);
+    return;
+  }
+  // No opening was started, so the file is opened where the store says that the bundle lies.
+  const std::optional<Engine::FileSpan> location = pack->request->GetAssetLocation(info.name);
+  assetBundle = location ? Engine::AssetBundle::LoadFromFile(*location) : nullptr;
+  Finish(assetBundle ? "" : "assetBundle == null");
 }
 
 void AssetPackBundle::OpenFromPack() {

@@ -1,6 +1,7 @@
 #include "content/resources/game_object_pool.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "content/resources/assets_util.h"
 #include "content/resources/object_pool_item.h"
@@ -95,6 +96,7 @@ void GameObjectPool::DestroyByJumpScene() {
 }
 
 void GameObjectPool::QueueForDestruction(Engine::FunctionRef<bool(const ResourceItem&)> pick) {
+  if (std::exchange(_isDestroyIng, true)) return;
   destroyItems.clear();
   for (const auto& [path, parked] : _cache) {
     for (const auto& item : parked) {
@@ -102,6 +104,7 @@ void GameObjectPool::QueueForDestruction(Engine::FunctionRef<bool(const Resource
       if (item->m_queuedForDestruction) destroyItems.push_back(item);
     }
   }
+  _isDestroyIng = false;
 }
 
 void GameObjectPool::DestroyItemsByBusy() {

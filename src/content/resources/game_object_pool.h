@@ -46,6 +46,7 @@ class GameObjectPool : public Engine::Behaviour {
   Engine::Ref<Engine::Transform> _pool;
   Engine::OrderedMap<std::string, Handles> _cache;
   double _currDestroyTime = 0;
+  bool _isDestroyIng = false;  // while a strategy collects, another one is refused
   /// A handle that is taken out of the pool stays listed, with its mark cleared.
   Handles destroyItems;
 };

@@ -126,6 +126,23 @@ TEST(Lifecycle, ASteadyFrameAllocatesNothing) {
   EXPECT_EQ(AllocationsIn([] { Step(10); }), 0);
 }
 
+TEST(Lifecycle, FixedStepsFollowScaledTimeWithoutPilingUp) {
+  struct Body : Behaviour {
+    void FixedUpdate() override { ++steps; }
+    int steps = 0;
+  };
+  const auto body = Make<Body>();
+  StepSeconds(1);
+  EXPECT_NEAR(body->steps, 50, 1);
+
+  Time::SetFixedDelta(0.001f);
+  Time::SetScale(100);
+  body->steps = 0;
+  Step(2);
+  EXPECT_LE(body->steps, 2 * 336) << "a frame holds no more steps than a third of a second";
+  EXPECT_NEAR(Time::FixedNow(), Time::Now(), 0.34);
+}
+
 TEST(Transform, KeepsWorldPosesThroughTheHierarchy) {
   Transform& parent = GameObject::Create("parent")->GetTransform();
   Transform& child = GameObject::Create("child", parent)->GetTransform();

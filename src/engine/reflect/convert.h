@@ -100,6 +100,9 @@ struct Convert<T> {
 template <class T>
 requires std::is_enum_v<T>
 struct Convert<T> {
+  // Only an enumeration with a fixed underlying type may be list-initialised from an integer.
+  static_assert(
+      requires { T{std::underlying_type_t<T>{}}; }, "give the enumeration a fixed underlying type");
   static constexpr Shape kShape{Shape::Integer};
   static T Read(const Reader& reader) { return static_cast<T>(reader.Enumerator(TypeOf<T>())); }
   static void Write(Writer& writer, T value) { writer.Integer(static_cast<int64_t>(value)); }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/lua/lua_env.h"
 #include "engine/reflect/type.h"
 #include "support/test_support.h"
@@ -44,6 +46,7 @@ class Beacon : public Lamp {
         .Field("flags", &Beacon::flags, kVisibleToLua)
         .Field("corners", &Beacon::corners, kVisibleToLua)
         .Field("scores", &Beacon::scores, kVisibleToLua)
+        .Field("ranks", &Beacon::ranks, kVisibleToLua)
         .Field("serial", &Beacon::serial, kReadOnlyInLua)
         .Property("route", &Beacon::route)
         .Property("note", &Beacon::note)
@@ -81,6 +84,7 @@ class Beacon : public Lamp {
   std::vector<bool> flags;
   std::array<int, 2> corners{};
   OrderedMap<std::string, int> scores;
+  std::map<std::string, int> ranks;
   int serial = 7;
   SharedList<int> route;
   std::shared_ptr<Note> note;
@@ -144,11 +148,15 @@ TEST_F(LuaBinding, CollectionsAreLive) {
     local order = ""
     for key, value in pairs(beacon.scores) do order = order .. key .. value; beacon.scores:Remove("a") end
     assert(order == "z1m3" and beacon.scores.a == nil and select(2, beacon.scores:TryGetValue("m")) == 3)
+    beacon.ranks = {b = 2, a = 1}; order = ""
+    for key, value in pairs(beacon.ranks) do order = order .. key .. value end
+    assert(order == "a1b2" and beacon.ranks.Count == 2)
     beacon.route = {1, 2}; route = beacon.route
     other = go:AddComponent(typeof(Beacon)); other.route = route; other.points = beacon.points
     assert(rawequal(other.route, route) and other.points.Count == 2))");
   EXPECT_EQ(beacon->points, (std::vector<Vector2>{{9, 0}, {3, 4}}));
   EXPECT_EQ(beacon->corners[1], 8);
+  EXPECT_EQ(beacon->ranks, (std::map<std::string, int>{{"a", 1}, {"b", 2}}));
   beacon->route->push_back(3);
   RunLua("points = beacon.points; E.Object.DestroyImmediate(go)");
   Step();

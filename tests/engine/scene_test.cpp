@@ -21,10 +21,20 @@ std::vector<std::string> TakeCalls() { return std::exchange(g_calls, {}); }
 /// Records each hook as "name.hook", and then does what the test gave it for that hook.
 class Probe : public Behaviour {
  public:
+  enum class Mode { Quiet, Loud };
+  struct Spot {
+    static void Describe(Type<Spot>& type) { type.Field("label", &Spot::label).Field("modes", &Spot::modes); }
+    std::string label;
+    std::vector<Mode> modes;
+  };
+
   static void Describe(Type<Probe>& type) {
-    type.Field("friend", &Probe::companion)
+    type.Enum<Mode>("Mode", {{"Quiet", Mode::Quiet}, {"Loud", Mode::Loud}})
+        .Nested<Spot>("Spot")
+        .Field("friend", &Probe::companion)
         .Field("others", &Probe::others)
         .Field("curve", &Probe::curve)
+        .Field("spots", &Probe::spots)
         .Method("Note", &Probe::Note);
   }
 
@@ -37,6 +47,7 @@ class Probe : public Behaviour {
   Ref<Probe> companion;
   std::vector<Ref<GameObject>> others;
   AnimationCurve curve;
+  std::vector<Spot> spots;
 
  private:
   void OnCreate() override { Note("create"); }
@@ -124,6 +135,23 @@ TEST(Lifecycle, ASteadyFrameAllocatesNothing) {
   Make<Blinker>()->lamp = Make<Idle>()->GetGameObject();
   Step(5);
   EXPECT_EQ(AllocationsIn([] { Step(10); }), 0);
+}
+
+TEST(Lifecycle, FixedStepsFollowScaledTimeWithoutPilingUp) {
+  struct Body : Behaviour {
+    void FixedUpdate() override { ++steps; }
+    int steps = 0;
+  };
+  const auto body = Make<Body>();
+  StepSeconds(1);
+  EXPECT_NEAR(body->steps, 50, 1);
+
+  Time::SetFixedDelta(0.001f);
+  Time::SetScale(100);
+  body->steps = 0;
+  Step(2);
+  EXPECT_LE(body->steps, 2 * 336) << "a frame holds no more steps than a third of a second";
+  EXPECT_NEAR(Time::FixedNow(), Time::Now(), 0.34);
 }
 
 TEST(Transform, KeepsWorldPosesThroughTheHierarchy) {
@@ -241,7 +269,7 @@ class Templates : public testing::Test {
 TEST_F(Templates, ACopyRefersToItsOwnParts) {
   const auto tower = Spawn(R"({"type": "Template", "name": "tower", "layer": "Water", "rotation": [0, 90, 0],
     "components": [{"type": "Test.Probe", "friend": "top/lamp", "others": ["top", "Assets/Lamp.prefab"],
-                    "curve": [[0, 0], [2, 10]]}],
+                    "curve": [[0, 0], [2, 10]], "spots": [{"label": "é", "modes": ["Loud", 0]}]}],
     "children": [{"name": "top", "children": [{"template": "Assets/Lamp.prefab", "name": "lamp", "active": false,
                                                "components": [{"type": "Probe", "others": ["."]}]}]}]})",
                            &store);
@@ -256,6 +284,9 @@ TEST_F(Templates, ACopyRefersToItsOwnParts) {
   EXPECT_EQ(lamp[0]->others[0], copy);
   EXPECT_TRUE(probe->others[1]->IsTemplate());
   EXPECT_FLOAT_EQ(probe->curve.Evaluate(0.5f), 2.5f);
+  ASSERT_EQ(probe->spots.size(), 1);
+  EXPECT_EQ(probe->spots[0].label, "é");
+  EXPECT_THAT(probe->spots[0].modes, ElementsAre(Probe::Mode::Loud, Probe::Mode::Quiet));
   EXPECT_EQ(copy->Layer(), 4);
 
   TakeCalls();
@@ -271,6 +302,8 @@ TEST_F(Templates, AMistakeNamesItsFileAndField) {
       {R"("components": [{"type": "Probe", "fiend": 1}])", "components[0].fiend: Test.Probe has no such field"},
       {R"("components": [{"type": "Probe", "friend": "nobody"}])", "friend: there is no object 'nobody'"},
       {R"("components": [{"type": "Nothing"}])", "there is no class 'Nothing'"},
+      {R"("components": [{"type": "Probe", "spots": [{"modes": ["Loud", "Shrill"]}]}])",
+       "spots[0].modes[1]: Test.Probe.Mode has no value 'Shrill'"},
       {R"("children": [{"template": "Assets/Bad.prefab"}])", "refers to itself"},
       {R"("position": )", "parse error"},
       {R"("children": )" + std::string(100000, '['), "nested"},

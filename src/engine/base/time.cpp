@@ -85,6 +85,10 @@ void BeginFrame() {
 }
 
 bool NextFixedStep() {
+  // A high time scale with a short step would otherwise ask for thousands of steps in one frame, and more in the next.
+  // Beyond what an unscaled frame may hold, fixed time skips ahead.
+  const double latest_start = g_clocks.now - kMaximumDelta - g_clocks.fixed_delta;
+  if (g_clocks.fixed_now < latest_start) g_clocks.fixed_now = latest_start;
   g_clocks.in_fixed_step = g_clocks.fixed_now + g_clocks.fixed_delta <= g_clocks.now;
   if (g_clocks.in_fixed_step) {
     g_clocks.fixed_now += g_clocks.fixed_delta;

@@ -50,7 +50,8 @@ void Advance(double seconds);
 
 // For the frame loop and the scene loader.
 void BeginFrame();
-/// Enters the next fixed step that is due in this frame; false once there is none.
+/// Enters the next fixed step that is due in this frame; false once there is none. A frame holds at most a third of a
+/// second of them, and fixed time skips what lies beyond.
 bool NextFixedStep();
 void MarkSceneLoad();
 

@@ -3,14 +3,16 @@
 // bool, integers, float, double, enumerations    as they are; an enumeration is an integer, or a name in content
 // std::string, string_view, vector<uint8_t>      a text, or bytes
 // Ref<T>, std::shared_ptr<T>, std::optional<T>   the value or nil
-// std::vector, std::array, SharedList            a list; OrderedMap and std::unordered_map a map
+// std::vector, std::array, SharedList            a list; OrderedMap, std::map and std::unordered_map a map
 // Callback, Event                                a function; an event has Add and Remove, and may be assigned
 // std::pair, std::tuple                          several results
 // any other struct                               a record, copied by value
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
+#include <ranges>
 #include <tuple>
 #include <utility>
 
@@ -31,6 +33,8 @@ using SharedList = std::shared_ptr<std::vector<T>>;
 template <class T>
 struct Convert {
   static_assert(std::is_class_v<T> && !std::is_polymorphic_v<T>, "this type cannot be described");
+  // A container that is not listed above would pass as a record without fields, and silently stay empty.
+  static_assert(!std::ranges::range<T>, "this container has no conversion");
   static constexpr Shape kShape{Shape::Record, false, &TypeOf<T>};
 
   static T Read(const Reader& reader) {
@@ -96,6 +100,9 @@ struct Convert<T> {
 template <class T>
 requires std::is_enum_v<T>
 struct Convert<T> {
+  // Only an enumeration with a fixed underlying type may be list-initialised from an integer.
+  static_assert(
+      requires { T{std::underlying_type_t<T>{}}; }, "give the enumeration a fixed underlying type");
   static constexpr Shape kShape{Shape::Integer};
   static T Read(const Reader& reader) { return static_cast<T>(reader.Enumerator(TypeOf<T>())); }
   static void Write(Writer& writer, T value) { writer.Integer(static_cast<int64_t>(value)); }
@@ -396,6 +403,9 @@ struct ConvertMap {
 
 template <class K, class V, class Hash>
 struct Convert<OrderedMap<K, V, Hash>> : ConvertMap<OrderedMap<K, V, Hash>> {};
+
+template <class K, class V, class Less>
+struct Convert<std::map<K, V, Less>> : ConvertMap<std::map<K, V, Less>> {};
 
 template <class K, class V, class Hash>
 struct Convert<std::unordered_map<K, V, Hash>> : ConvertMap<std::unordered_map<K, V, Hash>> {};

@@ -53,7 +53,7 @@ void SiblingList::Remove(Transform& transform) {
 void Transform::SetLocalRotation(Quaternion rotation) {
   m_localRotation = Normalized(rotation);
   Invalidate();
-  InvalidateRotation();
+  Turned();
 }
 
 void Transform::SetForward(Vector3 direction, Vector3 up) {

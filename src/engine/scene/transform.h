@@ -111,6 +111,10 @@ class Transform : public Component {
   bool HasChanged() const { return m_seenVersion != PoseVersion(); }
   void SetHasChanged(bool changed) { m_seenVersion = PoseVersion() - (changed ? 1 : 0); }
 
+  /// Rises with every change of a local rotation or of a parent, anywhere. While it stays as it was, no world rotation
+  /// has changed: a cache of one may skip even reading it.
+  static uint64_t TurnCount() { return s_turns; }
+
   Ref<Transform> Parent() const { return m_parent; }
   Transform& Root() const;
   /// Becomes the last child of `parent`, or with none a root of the active scene; the same parent changes nothing.
@@ -147,11 +151,17 @@ class Transform : public Component {
   void InvalidateTree();
   void Refresh() const;
   /// After a change of the local rotation or of the parent.
+  void Turned() {
+    ++s_turns;
+    InvalidateRotation();
+  }
   void InvalidateRotation() {
     if (!m_rotationStale) InvalidateRotationTree();
   }
   void InvalidateRotationTree();
   void RefreshRotation() const;
+
+  static inline uint64_t s_turns = 1;  // so that 0 can stand for never
 
   // What a move touches lies together.
   Transform* m_parent = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/reflect/type.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/timers.h"
+#include "engine/ui/rect_transform.h"
 #include "support/test_support.h"
 
 namespace Engine {
@@ -177,6 +178,42 @@ TEST(Transform, KeepsWorldPosesThroughTheHierarchy) {
   EXPECT_THAT(ErrorOf([&] { parent.SetParent(child); }), HasSubstr("child of itself"));
   EXPECT_THAT(LuaError("local t; for i = 1, 999 do t = Host.Engine.GameObject('deep', t).transform end"),
               HasSubstr("nested"));
+}
+
+// The world rotation is kept apart from the rest of the pose, so each way of turning a branch must reach it, and it
+// must be exactly the product of the local rotations from the root down.
+TEST(Transform, AWorldRotationFollowsEveryTurnAbove) {
+  Transform& top = GameObject::Create("top")->GetTransform();
+  Transform& middle = GameObject::Create("middle", top)->GetTransform();
+  Transform& leaf = GameObject::Create("leaf", middle)->GetTransform();
+  Ref<Transform> other = GameObject::Create("other")->GetTransform();
+  const auto expect_turned = [&](Vector3 degrees) {
+    std::vector<Quaternion> locals;
+    for (Ref<Transform> at = leaf; at; at = at->Parent()) locals.insert(locals.begin(), at->LocalRotation());
+    Quaternion product = locals.front();
+    for (size_t i = 1; i < locals.size(); ++i) product = product * locals[i];
+    EXPECT_EQ(leaf.Rotation(), product);
+    EXPECT_TRUE(Near(leaf.EulerAngles(), degrees));
+  };
+  expect_turned({});
+  top.SetPosition({5, 0, 0});
+  expect_turned({});
+  top.SetEulerAngles({0, 90, 0});
+  expect_turned({0, 90, 0});
+  middle.Rotate({0, 30, 0});
+  expect_turned({0, 120, 0});
+  other->SetEulerAngles({0, 10, 0});
+  middle.SetParent(other, false);
+  expect_turned({0, 40, 0});
+  other = other->GetGameObject().AddComponent<RectTransform>();
+  other->SetLocalEulerAngles({0, 20, 0});
+  expect_turned({0, 50, 0});
+  leaf.SetRotation(Quaternion::Euler({45, 0, 0}));
+  other->SetEulerAngles({});
+  expect_turned({45, 340, 0});
+
+  const Ref<GameObject> copy = Instantiate(top.GetGameObject(), other);
+  EXPECT_TRUE(Near(copy->GetTransform().EulerAngles(), {0, 90, 0}));
 }
 
 TEST(Transform, OrdersAndFindsChildren) {

@@ -71,6 +71,24 @@ TEST_F(Unit, ChasesStraightTurnsToItsSlotsFacingAndRests) {
   EXPECT_TRUE(Near(At(unit), {23, 0, 0}));
 }
 
+// A unit skips the check while no transform has turned, so a turn after quiet frames must still be undone.
+TEST_F(Unit, ASpriteFacesTheCameraWhateverTurnsItOrItsSlot) {
+  Cell& unit = Seat();
+  const auto faces_camera = [&] {
+    return std::abs(Dot(unit.GetTransform().Rotation(), Engine::Quaternion::Euler({45, 0, 0}))) > 1 - 1e-5f;
+  };
+  Step(3);
+  EXPECT_TRUE(faces_camera());
+  m_slot->GetTransform().SetEulerAngles({0, 120, 0});
+  EXPECT_FALSE(faces_camera());
+  Step();
+  EXPECT_TRUE(faces_camera());
+  Step(3);
+  unit.GetTransform().SetLocalEulerAngles({0, 30, 10});
+  Step();
+  EXPECT_TRUE(faces_camera());
+}
+
 TEST_F(Unit, InAMoveAttackItTurnsSlowlyAndKeepsWalkingUntilSettled) {
   for (const char* name : {"footman", "ogre"}) {
     Cell& unit = Seat(name);

@@ -52,12 +52,12 @@ class Callback<R(Args...)> {
   /// A function, or a lambda that owns all that it uses.
   template <class F>
   requires(!std::same_as<F, Callback> && std::is_invocable_r_v<R, F&, Args...>) Callback(F function)
-      : m_target(new Free<F>(std::move(function))) {}
+      : m_target(std::make_shared<Free<F>>(std::move(function))) {}
 
   /// A method of `owner`, or a lambda that takes the owner first. The owner, a scene object or a `Shared`, is held
   /// weakly.
   template <class Owner, class F>
-  Callback(Owner* owner, F function) : m_target(new Owned<Owner, F>(*owner, std::move(function))) {}
+  Callback(Owner* owner, F function) : m_target(std::make_shared<Owned<Owner, F>>(*owner, std::move(function))) {}
 
   R operator()(Args... args) const {
     if (!m_target) return R();

@@ -115,8 +115,8 @@ class GameObject final : public Object {
   void VisitComponents(FunctionRef<void(Object&)> visit) const;
 
   std::string m_name;
-  std::unique_ptr<std::string> m_tag;    // Few objects have one.
-  std::vector<Component*> m_components;  // Owned.
+  std::unique_ptr<std::string> m_tag;                               // Few objects have one.
+  std::vector<Component*, SlabAllocator<Component*>> m_components;  // Owned.
   Transform* m_transform = nullptr;
   uint8_t m_layer = 0;
   bool m_activeSelf = true;

@@ -58,6 +58,7 @@ Component& Lifecycle::Attach(GameObject& object, const TypeInfo& type) {
 void Lifecycle::ReplaceTransform(GameObject& object, Transform& replacement) {
   Transform& old = *object.m_transform;
   old.Invalidate();
+  old.Turned();
   replacement.m_localPosition = old.m_localPosition;
   replacement.m_localRotation = old.m_localRotation;
   replacement.m_localScale = old.m_localScale;
@@ -101,6 +102,7 @@ void Lifecycle::CloneStructure(const GameObject& original, GameObject& copy, Clo
   copy.m_transform->m_localPosition = original.m_transform->m_localPosition;
   copy.m_transform->m_localRotation = original.m_transform->m_localRotation;
   copy.m_transform->m_localScale = original.m_transform->m_localScale;
+  copy.m_transform->Turned();
   clones.Add(original, copy);
 
   copy.m_components.reserve(original.m_components.size());
@@ -120,6 +122,7 @@ void Lifecycle::Move(Transform& transform, Transform* parent, Scene* scene) {
   transform.m_scene = parent ? nullptr : scene;
   if (SiblingList* siblings = SiblingsOf(transform)) siblings->Insert(transform);
   transform.Invalidate();
+  transform.Turned();
 }
 
 SiblingList* Lifecycle::SiblingsOf(const Transform& transform) {

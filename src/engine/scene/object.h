@@ -45,6 +45,26 @@ class Object {
   const TypeInfo* m_type = nullptr;
 };
 
+/// Bytes from the slabs that objects of the same size come from: no header, no rounding beyond a multiple of 8, and
+/// kept for the next taker when given back. `size` is a multiple of 8, and the same when given back.
+void* TakeSlabBytes(size_t size);
+void GiveSlabBytes(void* place, size_t size);
+
+/// For a scene object's small arrays of pointers, which the general heap would round up and prefix.
+template <class T>
+struct SlabAllocator {
+  static_assert(sizeof(T) % 8 == 0);
+  using value_type = T;
+
+  SlabAllocator() = default;
+  template <class U>
+  SlabAllocator(const SlabAllocator<U>& /*other*/) {}  // NOLINT(google-explicit-constructor): as allocators convert
+
+  T* allocate(size_t count) { return static_cast<T*>(TakeSlabBytes(count * sizeof(T))); }
+  void deallocate(T* place, size_t count) { GiveSlabBytes(place, count * sizeof(T)); }
+  friend bool operator==(SlabAllocator /*a*/, SlabAllocator /*b*/) { return true; }
+};
+
 /// Destroys an object with its children, or one component, after this frame's late updates or `delay` scaled seconds.
 /// Until then it lives on as before. A false handle is ignored; a transform or a part of a template throws.
 void Destroy(Ref<Object> object, float delay = 0);

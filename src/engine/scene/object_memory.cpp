@@ -1,5 +1,6 @@
 // Objects of one size lie side by side, in the order in which they were made, which is the order in which a frame
-// steps them. Against the general heap, that nearly halves the cost of a marching unit.
+// steps them. Against the general heap, that nearly halves the cost of a marching unit. The small arrays of scene
+// objects come from the same slabs, which spare them the heap's header and rounding.
 #include <array>
 #include <utility>
 #include <vector>
@@ -50,13 +51,15 @@ Pool& PoolOf(size_t size) {
 
 }  // namespace
 
-void* Object::operator new(size_t size) {
-  return size > kLargestPooled ? ::operator new(size) : PoolOf(size).Take(size);
-}
+void* TakeSlabBytes(size_t size) { return size > kLargestPooled ? ::operator new(size) : PoolOf(size).Take(size); }
 
-void Object::operator delete(void* place, size_t size) {
+void GiveSlabBytes(void* place, size_t size) {
   if (size > kLargestPooled) return ::operator delete(place);
   PoolOf(size).Give(place);
 }
+
+void* Object::operator new(size_t size) { return TakeSlabBytes(size); }
+
+void Object::operator delete(void* place, size_t size) { GiveSlabBytes(place, size); }
 
 }  // namespace Engine

@@ -53,6 +53,7 @@ void SiblingList::Remove(Transform& transform) {
 void Transform::SetLocalRotation(Quaternion rotation) {
   m_localRotation = Normalized(rotation);
   Invalidate();
+  Turned();
 }
 
 void Transform::SetForward(Vector3 direction, Vector3 up) {
@@ -89,6 +90,16 @@ Vector3 Transform::InverseTransformPoint(Vector3 point) const {
 void Transform::InvalidateTree() {
   m_stale = true;
   for (Transform& child : m_children) child.Invalidate();
+}
+
+void Transform::InvalidateRotationTree() {
+  m_rotationStale = true;
+  for (Transform& child : m_children) child.InvalidateRotation();
+}
+
+void Transform::RefreshRotation() const {
+  m_rotation = m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation;
+  m_rotationStale = false;
 }
 
 void Transform::Refresh() const {

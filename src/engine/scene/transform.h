@@ -41,7 +41,8 @@ class SiblingList {
   int m_count = 0;
 };
 
-/// World poses are cached, and worked out again only after a change above. Nothing here gives NaN for a scale of zero.
+/// World poses are cached, and worked out again only after a change above; the world rotation apart, as a move turns
+/// nothing. Nothing here gives NaN for a scale of zero.
 class Transform : public Component {
  public:
   static void Describe(Type<Transform>& type);
@@ -62,7 +63,10 @@ class Transform : public Component {
   }
 
   Vector3 Position() const { return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition; }
-  Quaternion Rotation() const { return m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation; }
+  Quaternion Rotation() const {
+    if (m_rotationStale) RefreshRotation();
+    return m_rotation;
+  }
   Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
   /// The product of the scales above: exact unless a turned child is under an uneven scale.
   Vector3 LossyScale() const { return m_parent ? Scale(m_parent->LossyScale(), m_localScale) : m_localScale; }
@@ -107,6 +111,10 @@ class Transform : public Component {
   bool HasChanged() const { return m_seenVersion != PoseVersion(); }
   void SetHasChanged(bool changed) { m_seenVersion = PoseVersion() - (changed ? 1 : 0); }
 
+  /// Rises with every change of a local rotation or of a parent, anywhere. While it stays as it was, no world rotation
+  /// has changed: a cache of one may skip even reading it.
+  static uint64_t TurnCount() { return s_turns; }
+
   Ref<Transform> Parent() const { return m_parent; }
   Transform& Root() const;
   /// Becomes the last child of `parent`, or with none a root of the active scene; the same parent changes nothing.
@@ -142,12 +150,26 @@ class Transform : public Component {
   }
   void InvalidateTree();
   void Refresh() const;
+  /// After a change of the local rotation or of the parent.
+  void Turned() {
+    ++s_turns;
+    InvalidateRotation();
+  }
+  void InvalidateRotation() {
+    if (!m_rotationStale) InvalidateRotationTree();
+  }
+  void InvalidateRotationTree();
+  void RefreshRotation() const;
+
+  static inline uint64_t s_turns = 1;  // so that 0 can stand for never
 
   // What a move touches lies together.
   Transform* m_parent = nullptr;
   Quaternion m_localRotation;
   Vector3 m_localPosition;
-  mutable bool m_stale = true;  // When it is set, it is set on all descendants too.
+  mutable bool m_stale = true;          // When it is set, it is set on all descendants too,
+  mutable bool m_rotationStale = true;  // as this is.
+  mutable Quaternion m_rotation;        // In the world.
   mutable uint32_t m_poseVersion = 0;
   uint32_t m_seenVersion = 0;
   SiblingList m_children;

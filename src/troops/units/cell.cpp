@@ -173,7 +173,10 @@ void Cell::HoldAngles() {
   static const Quaternion model_angles = Quaternion::Euler(m_euler2);
   Transform& transform = GetTransform();
   if (m_sprite) {
+    // Until some transform turns, nothing can have turned this one.
+    if (m_anglesHeldAt == Transform::TurnCount()) return;
     if (!SameRotation(transform.Rotation(), sprite_angles)) transform.SetRotation(sprite_angles);
+    m_anglesHeldAt = Transform::TurnCount();
   } else if (m_animation3D && transform.Parent()) {
     if (!SameRotation(transform.LocalRotation(), model_angles)) transform.SetLocalRotation(model_angles);
   }

@@ -73,7 +73,9 @@ class Cell : public SlotFollower {
   static constexpr Engine::Vector3 m_euler{45, 0, 0};  // a sprite's world angles: it faces the camera
   static constexpr Engine::Vector3 m_euler2{};         // a model's angles on its slot
 
+  // What every frame reads lies together.
   Engine::Ref<AnimationBase> m_sprite;
+  uint64_t m_anglesHeldAt = 0;    // the transforms' turn count when the angles last held; 0 for never
   float m_spriteAniOnceTime = 0;  // seconds left of a one-shot animation
   bool is_great_many_squares = false;
   bool is_need_swicth_shadow = false;

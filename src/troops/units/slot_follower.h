@@ -40,10 +40,6 @@ class SlotFollower : public CellBase {
   static bool IsAttached(const Engine::Ref<Engine::GameObject>& effect, const Engine::Transform& holder);
   static void ReleaseAttached(Engine::Ref<Engine::GameObject>& effect, const Engine::Transform& holder);
 
-  MOVE_STATE m_move_state = MOVE_STATE::STATIC;
-  ENMU_SPRITE_STATE m_cur_sprite_logical_state = ENMU_SPRITE_STATE::MOVE;
-  bool m_isMoveAtk = false;
-  bool m_isRotating = false;
   float m_chase_move_speed_real = 1;  // world units a second
   float m_chase_move_speed = 1.5f;    // times the owner's speed
   float m_real_chase_move_speed_lower_limit = 1;
@@ -55,6 +51,11 @@ class SlotFollower : public CellBase {
   Engine::InternedText m_die_particle;
   std::optional<std::vector<float>> m_graph_mid_lod_array;
   std::optional<std::vector<float>> m_graph_high_lod_array;
+  // Last, as every frame reads these together with the first fields of a subclass.
+  MOVE_STATE m_move_state = MOVE_STATE::STATIC;
+  ENMU_SPRITE_STATE m_cur_sprite_logical_state = ENMU_SPRITE_STATE::MOVE;
+  bool m_isMoveAtk = false;
+  bool m_isRotating = false;
 };
 
 }  // namespace Troop

@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 TARGET ?= all
 FILTER ?= .
 
-.PHONY: build dev run run-online test sanitize lint format bench soak packages clean
+.PHONY: build dev run run-online test sanitize threads lint format bench soak packages clean
 
 # $(call compile,PRESET,TARGETS)
 compile = { test -f build/$(1)/build.ninja || cmake --preset $(1); } && cmake --build build/$(1) -j $(JOBS) --target $(2)
@@ -31,6 +31,12 @@ test: build
 sanitize: packages
 	@$(call compile,sanitize,$(TARGET))
 	$(call check,sanitize)
+
+# The code that runs on threads of its own: downloads, and the development console.
+threads: packages
+	@$(call compile,thread,content_tests framework_tests)
+	ctest --test-dir build/thread -j $(JOBS) -R '^(Downloads|WebRequest|OnlineBoot|Loadables|Console)\.' \
+	  --output-on-failure --no-tests=error
 
 bench: packages
 	@$(call compile,release,marchland-bench)

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <optional>
 #include <set>
 
 #include "engine/application/application.h"
 #include "engine/application/preferences.h"
 #include "engine/base/files.h"
 #include "engine/base/random.h"
+#include "engine/base/shared_text.h"
 #include "engine/base/text.h"
 #include "engine/math/curve.h"
 #include "engine/math/geometry.h"
@@ -44,6 +46,24 @@ TEST(Text, ParsesOnlyWholeTextsThatFit) {
   for (const char* text : {"", "1x", "1.5", "+-1", "2147483648"}) EXPECT_FALSE(TryParse<int32_t>(text)) << text;
   EXPECT_FALSE(TryParse<uint32_t>("-1"));
   EXPECT_FALSE(TryParse<double>("nan"));
+}
+
+TEST(SharedText, EqualTextsShareOneCopyUntilTheLastLetsGo) {
+  const size_t before = SharedText::Count();
+  std::optional<SharedText> first(SharedText("archer(Clone)"));
+  SharedText second(std::string("archer") + "(Clone)");
+  SharedText other("archer");
+  EXPECT_EQ(&first->Text(), &second.Text());
+  EXPECT_EQ(SharedText::Count(), before + 2);
+  SharedText copy = second;
+  second = other;
+  first.reset();
+  EXPECT_EQ(copy.Text(), "archer(Clone)");
+  EXPECT_EQ(second.Text(), "archer");
+  copy = SharedText();
+  EXPECT_EQ(SharedText::Count(), before + 1);
+  EXPECT_TRUE(SharedText("").empty());
+  EXPECT_EQ(SharedText().Text(), "");
 }
 
 TEST(Math, RotationsAreLeftHandedAndReadBack) {

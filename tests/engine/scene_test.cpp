@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <functional>
+
 #include "engine/assets/template.h"
 #include "engine/math/curve.h"
 #include "engine/reflect/type.h"
@@ -232,6 +235,51 @@ TEST(Transform, OrdersAndFindsChildren) {
   EXPECT_FALSE(GameObject::Find("leaf"));
   EXPECT_FALSE(root.GetComponent<Behaviour>(Search::ActiveChildren));
   EXPECT_EQ(root.GetComponent<Behaviour>(Search::AllChildren), leaf);
+}
+
+/// The children's names by iteration, checked against their indexes both ways.
+std::string ChildOrder(const Transform& parent) {
+  std::string order;
+  for (const Transform& child : parent.Children()) order += child.Name();
+  std::string backwards;
+  for (int i = parent.ChildCount(); i-- > 0;) {
+    backwards.insert(0, parent.GetChild(i).Name());
+    EXPECT_EQ(parent.GetChild(i).SiblingIndex(), i);
+  }
+  EXPECT_EQ(backwards, order);
+  return order;
+}
+
+TEST(Transform, SiblingsKeepTheirOrderThroughEveryChange) {
+  Transform& root = GameObject::Create("root")->GetTransform();
+  Transform& other = GameObject::Create("other")->GetTransform();
+  for (const char* name : {"a", "b", "c", "d", "e"}) GameObject::Create(name, root);
+  for (const char* name : {"x", "y"}) GameObject::Create(name, other);
+  const auto child = [&](const char* name) { return root.Find(name); };
+  struct Step {
+    std::function<void()> change;
+    std::string root, other;
+  };
+  const Step steps[] = {
+      {[&] { child("e")->SetSiblingIndex(0); }, "eabcd", "xy"},
+      {[&] { child("e")->SetSiblingIndex(INT_MAX); }, "abcde", "xy"},
+      {[&] { child("a")->SetSiblingIndex(2); }, "bcade", "xy"},
+      {[&] { DestroyImmediate(root.GetChild(0).GetGameObject()); }, "cade", "xy"},
+      {[&] { DestroyImmediate(root.GetChild(3).GetGameObject()); }, "cad", "xy"},
+      {[&] { other.GetChild(1).SetParent(root); }, "cady", "x"},
+      {[&] { root.GetChild(1).SetParent(other); }, "cdy", "xa"},
+      {[&] { child("y")->SetSiblingIndex(0); }, "ycd", "xa"},
+      {[&] { DestroyImmediate(root.GetChild(1).GetGameObject()); }, "yd", "xa"},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(ChildOrder(root), step.root);
+    EXPECT_EQ(ChildOrder(other), step.other);
+  }
+  while (root.ChildCount() > 0) DestroyImmediate(root.GetChild(root.ChildCount() - 1).GetGameObject());
+  EXPECT_EQ(ChildOrder(root), "");
+  GameObject::Create("z", root);
+  EXPECT_EQ(ChildOrder(root), "z");
 }
 
 class Errands : public Behaviour {

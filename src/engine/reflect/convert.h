@@ -309,8 +309,8 @@ struct ConvertList {
   static constexpr CollectionOps kOps = MakeOps();
 };
 
-template <class T>
-struct Convert<std::vector<T>> : ConvertList<std::vector<T>> {};
+template <class T, class A>
+struct Convert<std::vector<T, A>> : ConvertList<std::vector<T, A>> {};
 
 template <class T, size_t N>
 struct Convert<std::array<T, N>> : ConvertList<std::array<T, N>> {};

@@ -19,7 +19,8 @@ class Renderer : public Behaviour {
  public:
   static void Describe(Type<Renderer>& type);
 
-  using MaterialList = std::vector<std::shared_ptr<Material>>;
+  /// Nearly always one material, which the slabs hold without the general heap's header.
+  using MaterialList = std::vector<std::shared_ptr<Material>, SlabAllocator<std::shared_ptr<Material>>>;
 
   /// Bounds that no camera culls.
   static constexpr Bounds kEverywhere{{}, {1e18f, 1e18f, 1e18f}};

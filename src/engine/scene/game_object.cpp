@@ -77,7 +77,7 @@ GameObject& CloneInto(const GameObject& original, const Ref<Transform>& parent) 
 
 }  // namespace
 
-GameObject::GameObject(std::string name) : m_name(std::move(name)) {}
+GameObject::GameObject(std::string name) : m_name(name) {}
 GameObject::~GameObject() = default;
 
 Ref<GameObject> GameObject::Create(std::string name, Ref<Transform> parent) {
@@ -95,7 +95,7 @@ Ref<GameObject> GameObject::Find(std::string_view path) {
 
   Ref<GameObject> found;
   WalkActiveObjects([&](GameObject& object) {
-    if (object.m_name != first || (from_root && object.m_transform->Parent())) return false;
+    if (object.Name() != first || (from_root && object.m_transform->Parent())) return false;
     const Ref<Transform> end = object.m_transform->Find(rest);
     if (end && end->GetGameObject().m_activeInHierarchy) found = end->GetGameObject();
     return static_cast<bool>(found);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/function_ref.h"
+#include "engine/base/shared_text.h"
 #include "engine/math/quaternion.h"
 #include "engine/reflect/type_info.h"
 #include "engine/scene/object.h"
@@ -44,8 +45,8 @@ class GameObject final : public Object {
 
   ~GameObject() override;
 
-  const std::string& Name() const override { return m_name; }
-  void SetName(std::string name) override { m_name = std::move(name); }
+  const std::string& Name() const override { return m_name.Text(); }
+  void SetName(std::string name) override { m_name = SharedText(name); }
   const std::string& Tag() const;
   void SetTag(std::string tag) { m_tag = std::make_unique<std::string>(std::move(tag)); }
   int Layer() const { return m_layer; }
@@ -114,7 +115,7 @@ class GameObject final : public Object {
   explicit GameObject(std::string name);
   void VisitComponents(FunctionRef<void(Object&)> visit) const;
 
-  std::string m_name;
+  SharedText m_name;                                                // Copies of one template have the same name.
   std::unique_ptr<std::string> m_tag;                               // Few objects have one.
   std::vector<Component*, SlabAllocator<Component*>> m_components;  // Owned.
   Transform* m_transform = nullptr;

@@ -39,7 +39,7 @@ GameObject& Lifecycle::NewObject(std::string name, Transform* parent, Scene* sce
 }
 
 Component& Lifecycle::Attach(GameObject& object, const TypeInfo& type) {
-  if (object.m_dying) throw Error("'{}' is being destroyed and takes no component", object.m_name);
+  if (object.m_dying) throw Error("'{}' is being destroyed and takes no component", object.Name());
   if (type.IsA(TypeOf<Transform>()) && object.m_transform->GetType().IsA(type)) return *object.m_transform;
   if (!type.make_component) throw Error("{} is not a component that can be added", type.FullName());
 
@@ -63,7 +63,7 @@ void Lifecycle::ReplaceTransform(GameObject& object, Transform& replacement) {
   replacement.m_localRotation = old.m_localRotation;
   replacement.m_localScale = old.m_localScale;
   replacement.m_poseVersion = old.m_poseVersion;
-  replacement.m_children = std::exchange(old.m_children, {});
+  replacement.m_children.TakeAll(old.m_children);
   for (Transform& child : replacement.m_children) child.m_parent = &replacement;
 
   replacement.m_parent = old.m_parent;
@@ -80,7 +80,7 @@ GameObject& Lifecycle::Clone(const GameObject& original, Transform* parent, Scen
   CheckDepth(parent, HeightOf(original.GetTransform()));
   // Built apart and moved in afterwards: `parent` may lie inside the original.
   const bool is_template = parent ? parent->GetGameObject().m_template : scene == nullptr;
-  GameObject& copy = NewObject(original.m_name, nullptr, is_template ? nullptr : &Scenes::Active());
+  GameObject& copy = NewObject(original.Name(), nullptr, is_template ? nullptr : &Scenes::Active());
   CloneOnto(original, copy);
   Move(copy.GetTransform(), parent, scene);
   return copy;

@@ -22,30 +22,65 @@ Transform* ChildNamed(const Transform& parent, std::string_view name) {
 
 }  // namespace
 
+SiblingList::Cursor SiblingList::s_cursor;
+
+Transform* SiblingList::Last() const { return m_first ? m_first->m_previous : nullptr; }
+
 Transform& SiblingList::At(int index) const {
   if (index < 0 || index >= m_count) ThrowOutOfRange(index, static_cast<size_t>(m_count));
   const int to_end = m_count - 1 - index;
-  if (!m_cursor || std::min(index, to_end) < std::abs(index - m_cursorIndex)) {
-    m_cursor = index <= to_end ? m_first : m_last;
-    m_cursorIndex = index <= to_end ? 0 : m_count - 1;
+  Cursor& cursor = s_cursor;
+  if (cursor.list != this || std::min(index, to_end) < std::abs(index - cursor.index)) {
+    cursor = {this, index <= to_end ? m_first : Last(), index <= to_end ? 0 : m_count - 1};
   }
-  for (; m_cursorIndex < index; ++m_cursorIndex) m_cursor = m_cursor->m_next;
-  for (; m_cursorIndex > index; --m_cursorIndex) m_cursor = m_cursor->m_previous;
-  return *m_cursor;
+  for (; cursor.index < index; ++cursor.index) cursor.at = cursor.at->m_next;
+  for (; cursor.index > index; --cursor.index) cursor.at = cursor.at->m_previous;
+  return *cursor.at;
 }
 
 void SiblingList::Insert(Transform& transform, Transform* next) {
+  Transform* const last = Last();
   transform.m_next = next;
-  transform.m_previous = std::exchange(next ? next->m_previous : m_last, &transform);
-  (transform.m_previous ? transform.m_previous->m_next : m_first) = &transform;
+  if (!m_first) {
+    m_first = transform.m_previous = &transform;
+  } else if (next == m_first) {
+    transform.m_previous = last;
+    m_first = next->m_previous = &transform;
+  } else if (next) {
+    transform.m_previous = std::exchange(next->m_previous, &transform);
+    transform.m_previous->m_next = &transform;
+  } else {
+    transform.m_previous = last;
+    last->m_next = m_first->m_previous = &transform;
+  }
   ++m_count;
-  if (next) m_cursor = nullptr;
+  if (next) ForgetCursor();
+}
+
+void SiblingList::TakeAll(SiblingList& other) {
+  m_first = std::exchange(other.m_first, nullptr);
+  m_count = std::exchange(other.m_count, 0);
+  other.ForgetCursor();
 }
 
 void SiblingList::Remove(Transform& transform) {
-  (transform.m_previous ? transform.m_previous->m_next : m_first) = transform.m_next;
-  (transform.m_next ? transform.m_next->m_previous : m_last) = transform.m_previous;
-  m_cursor = m_cursor == &transform ? transform.m_next : nullptr;
+  Transform* const previous = transform.m_previous;
+  Transform* const next = transform.m_next;
+  if (&transform == m_first) {
+    m_first = next;
+    if (next) next->m_previous = previous;
+  } else {
+    previous->m_next = next;
+    (next ? next : m_first)->m_previous = previous;
+  }
+  if (s_cursor.list == this) {
+    // The next one takes the index of the one that left, if the cursor stood on it.
+    if (s_cursor.at == &transform && next) {
+      s_cursor.at = next;
+    } else {
+      ForgetCursor();
+    }
+  }
   transform.m_next = transform.m_previous = nullptr;
   --m_count;
 }
@@ -163,7 +198,8 @@ Ref<Transform> Transform::Find(std::string_view path) const {
 
 int Transform::SiblingIndex() const {
   int index = 0;
-  for (const Transform* earlier = m_previous; earlier; earlier = earlier->m_previous) ++index;
+  // Going back from the first comes to the last, the only sibling with no next.
+  for (const Transform* earlier = m_previous; earlier && earlier->m_next; earlier = earlier->m_previous) ++index;
   return index;
 }
 

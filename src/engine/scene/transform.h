@@ -32,12 +32,30 @@ class SiblingList {
   /// Before `next`, or last when that is null.
   void Insert(Transform& transform, Transform* next = nullptr);
   void Remove(Transform& transform);
+  /// Takes over all of `other`'s, in order, while this has none.
+  void TakeAll(SiblingList& other);
+
+  SiblingList() = default;
+  SiblingList(const SiblingList&) = delete;
+  SiblingList& operator=(const SiblingList&) = delete;
+  ~SiblingList() { ForgetCursor(); }
 
  private:
-  Transform* m_first = nullptr;
-  Transform* m_last = nullptr;
-  mutable Transform* m_cursor = nullptr;  // The last one asked for by index.
-  mutable int m_cursorIndex = 0;
+  /// Where the last `At` of any list ended, so that a walk by index takes a step each. One for all lists, as walks
+  /// rarely interleave, spares every transform a cursor of its own.
+  struct Cursor {
+    const SiblingList* list = nullptr;
+    Transform* at = nullptr;
+    int index = 0;
+  };
+  static Cursor s_cursor;
+
+  Transform* Last() const;
+  void ForgetCursor() const {
+    if (s_cursor.list == this) s_cursor.list = nullptr;
+  }
+
+  Transform* m_first = nullptr;  // Whose previous is the last, so that appending takes a step.
   int m_count = 0;
 };
 
@@ -175,9 +193,9 @@ class Transform : public Component {
   SiblingList m_children;
   Vector3 m_localScale = Vector3::One();
   mutable Matrix4 m_localToWorld;
-  Transform* m_next = nullptr;
-  Transform* m_previous = nullptr;
-  Scene* m_scene = nullptr;  // Of a root.
+  Transform* m_next = nullptr;      // Null for the last sibling,
+  Transform* m_previous = nullptr;  // and the last sibling for the first.
+  Scene* m_scene = nullptr;         // Of a root.
 };
 
 inline SiblingList::Iterator& SiblingList::Iterator::operator++() {

@@ -16,7 +16,10 @@ void MatPingPong::Describe(Engine::Type<MatPingPong>& type) {
 }
 
 void MatPingPong::EnterBlockOut() {
-  if (!materials) materials = Engine::Require(GetComponent<Engine::Renderer>(), "the renderer").Materials();
+  if (!materials) {
+    const auto& own = Engine::Require(GetComponent<Engine::Renderer>(), "the renderer").Materials();
+    materials.emplace(own.begin(), own.end());
+  }
 
   const HostEventHandler handler = [](const Engine::LuaValue&, const Engine::LuaValue&, const Engine::LuaValue&) {};
   RegistEventToLua(kBlockOutEvent, handler);

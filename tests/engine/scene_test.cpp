@@ -237,6 +237,22 @@ TEST(Transform, OrdersAndFindsChildren) {
   EXPECT_EQ(root.GetComponent<Behaviour>(Search::AllChildren), leaf);
 }
 
+TEST(GameObject, TagsFollowCopiesAndGoWithTheirObjects) {
+  const Ref<GameObject> post = GameObject::Create("post");
+  EXPECT_EQ(post->Tag(), "Untagged");
+  post->SetTag("Beacon");
+  const Ref<GameObject> copy = Instantiate(*post);
+  post->SetTag("Player");
+  EXPECT_EQ(copy->Tag(), "Beacon");
+  EXPECT_EQ(GameObject::FindWithTag("Player"), post);
+  DestroyImmediate(post);
+  Step();
+  EXPECT_FALSE(GameObject::FindWithTag("Player"));
+  EXPECT_EQ(GameObject::FindAllWithTag("Beacon"), std::vector{copy});
+  // A new object in the freed place starts untagged.
+  EXPECT_EQ(GameObject::Create("next")->Tag(), "Untagged");
+}
+
 /// The children's names by iteration, checked against their indexes both ways.
 std::string ChildOrder(const Transform& parent) {
   std::string order;

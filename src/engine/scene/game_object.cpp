@@ -1,7 +1,9 @@
 #include "engine/scene/game_object.h"
 
 #include <algorithm>
+#include <unordered_map>
 
+#include "engine/base/lasting.h"
 #include "engine/reflect/member.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/lifecycle.h"
@@ -9,6 +11,9 @@
 
 namespace Engine {
 namespace {
+
+/// The tags of the objects that have one.
+struct Tags : std::unordered_map<const GameObject*, SharedText> {};
 
 /// Answers true to end the walk.
 using ObjectVisitor = FunctionRef<bool(GameObject&)>;
@@ -78,7 +83,9 @@ GameObject& CloneInto(const GameObject& original, const Ref<Transform>& parent) 
 }  // namespace
 
 GameObject::GameObject(std::string name) : m_name(name) {}
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  if (m_tagged) Lasting<Tags>().erase(this);
+}
 
 Ref<GameObject> GameObject::Create(std::string name, Ref<Transform> parent) {
   GameObject& object = Lifecycle::NewObject(std::move(name), parent.Get(), &Scenes::Active());
@@ -123,7 +130,12 @@ std::vector<Ref<GameObject>> GameObject::FindAllWithTag(std::string_view tag) {
 
 const std::string& GameObject::Tag() const {
   static const std::string untagged = "Untagged";
-  return m_tag ? *m_tag : untagged;
+  return m_tagged ? Lasting<Tags>().at(this).Text() : untagged;
+}
+
+void GameObject::SetTag(std::string tag) {
+  Lasting<Tags>().insert_or_assign(this, SharedText(tag));
+  m_tagged = true;
 }
 
 void GameObject::SetLayer(int layer) {

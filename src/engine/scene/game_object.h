@@ -48,7 +48,7 @@ class GameObject final : public Object {
   const std::string& Name() const override { return m_name.Text(); }
   void SetName(std::string name) override { m_name = SharedText(name); }
   const std::string& Tag() const;
-  void SetTag(std::string tag) { m_tag = std::make_unique<std::string>(std::move(tag)); }
+  void SetTag(std::string tag);
   int Layer() const { return m_layer; }
   /// Throws outside 0 to 31.
   void SetLayer(int layer);
@@ -116,7 +116,6 @@ class GameObject final : public Object {
   void VisitComponents(FunctionRef<void(Object&)> visit) const;
 
   SharedText m_name;                                                // Copies of one template have the same name.
-  std::unique_ptr<std::string> m_tag;                               // Few objects have one.
   std::vector<Component*, SlabAllocator<Component*>> m_components;  // Owned.
   Transform* m_transform = nullptr;
   uint8_t m_layer = 0;
@@ -125,6 +124,7 @@ class GameObject final : public Object {
   bool m_static = false;
   bool m_template = false;
   bool m_dying = false;
+  bool m_tagged = false;  // Few objects have a tag, and those are kept apart.
 };
 
 /// A deep copy of a template's root or of a live object, named with "(Clone)" added, under `parent` or at the root of

@@ -95,7 +95,7 @@ void Lifecycle::CloneOnto(const GameObject& original, GameObject& copy) {
 
 void Lifecycle::CloneStructure(const GameObject& original, GameObject& copy, CloneMap& clones,
                                std::vector<std::pair<const Object*, Object*>>& components) {
-  if (original.m_tag) copy.SetTag(*original.m_tag);
+  if (original.m_tagged) copy.SetTag(original.Tag());
   copy.m_layer = original.m_layer;
   copy.m_activeSelf = original.m_activeSelf;
   copy.m_static = original.m_static;

@@ -94,7 +94,8 @@ TEST(LodHub, ScriptsRemoveTheirFunctionsAndHearTheirErrors) {
 }
 
 TEST(LodHub, ListenersForgottenByTheHubLeaveTheNextOnesAlone) {
-  for (void (*forget)() : {+[] { Client::ClientUtils::ClearCore(); }, +[] { Engine::DestroyImmediate(&LodManager()); }}) {
+  for (void (*forget)() :
+       {+[] { Client::ClientUtils::ClearCore(); }, +[] { Engine::DestroyImmediate(&LodManager()); }}) {
     const auto old = Make<Listener>("old");
     Step();
     forget();

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <variant>
 
 #include "engine/base/random.h"
 #include "engine/reflect/type.h"
@@ -91,49 +93,133 @@ TEST(LodHub, ScriptsRemoveTheirFunctionsAndHearTheirErrors) {
   )");
 }
 
+TEST(LodHub, ListenersForgottenByTheHubLeaveTheNextOnesAlone) {
+  for (void (*forget)() :
+       {+[] { Client::ClientUtils::ClearCore(); }, +[] { Engine::DestroyImmediate(&LodManager()); }}) {
+    const auto old = Make<Listener>("old");
+    Step();
+    forget();
+    const auto fresh = Make<Listener>("fresh");
+    Step();
+    old->OnDespawn();
+    EXPECT_EQ(CallsOfAZoom(), "fresh");
+    old->OnSpawn();
+    EXPECT_EQ(CallsOfAZoom(), "freshold");
+    Engine::DestroyImmediate(old);
+    Engine::DestroyImmediate(fresh);
+  }
+}
+
+TEST(LodHub, NativeListenersComeAndGoWithoutAllocating) {
+  std::vector<Engine::Ref<Listener>> listeners;
+  for (int i = 0; i < 64; ++i) listeners.push_back(Make<Listener>());
+  const auto comeAndGo = [&] {
+    for (const auto& listener : listeners) listener->OnSpawn();
+    for (const auto& listener : listeners) listener->OnDespawn();
+  };
+  comeAndGo();  // grows the list once
+  EXPECT_EQ(AllocationsIn(comeAndGo), 0);
+}
+
+/// Members 0 to 5 of the lists below are callbacks, and 6 to 11 native listeners.
+constexpr int kMembers = 12;
+constexpr int kFirstListener = 6;
+
+class Meddler : public LevelDetailBase {
+ public:
+  void UpdateLod() override { deeds(); }
+
+  std::function<void()> deeds;
+};
+
 /// What `HandlerList` must be equal to.
 struct PlainList {
-  void Add(const HandlerList::Handler& handler) {
-    if (std::ranges::find(handlers, handler) == handlers.end()) handlers.push_back(handler);
-  }
-  void Remove(const HandlerList::Handler& handler) { std::erase(handlers, handler); }
-  void Clear() { handlers.clear(); }
+  using Member = std::variant<HandlerList::Handler, LevelDetailBase*>;
+
+  void Add(const HandlerList::Handler& handler) { Add(Member(handler)); }
+  void Add(LevelDetailBase& listener) { Add(Member(&listener)); }
+  void Remove(const HandlerList::Handler& handler) { std::erase(members, Member(handler)); }
+  void Remove(LevelDetailBase& listener) { std::erase(members, Member(&listener)); }
+  void Clear() { members.clear(); }
   void CallAll() {
-    for (size_t i = 0; i < handlers.size(); ++i) handlers[i]();
+    for (size_t i = 0; i < members.size(); ++i) {
+      if (const auto* handler = std::get_if<HandlerList::Handler>(&members[i])) {
+        (*handler)();
+      } else {
+        std::get<LevelDetailBase*>(members[i])->UpdateLod();
+      }
+    }
   }
 
-  std::vector<HandlerList::Handler> handlers;
+  void Add(const Member& member) {
+    if (std::ranges::find(members, member) == members.end()) members.push_back(member);
+  }
+
+  std::vector<Member> members;
 };
 
 template <class List>
-std::vector<int> CallsWhileHandlersMeddle() {
-  constexpr int kHandlers = 12;
+std::vector<int> CallsWhileMembersMeddle() {
   List list;
   std::vector<int> calls;
   std::vector<HandlerList::Handler> handlers;
-  const auto any = [&] { return Engine::At(handlers, Engine::Random::Range(0, kHandlers)); };
-  for (int i = 0; i < kHandlers; ++i) {
-    handlers.emplace_back([&, i] {
+  std::vector<Engine::Ref<Meddler>> listeners;
+  const auto any = [] { return Engine::Random::Range(0, kMembers); };
+  const auto add = [&](int i) {
+    if (i < kFirstListener) return list.Add(handlers[i]);
+    list.Add(*listeners[i - kFirstListener]);
+  };
+  const auto remove = [&](int i) {
+    if (i < kFirstListener) return list.Remove(handlers[i]);
+    list.Remove(*listeners[i - kFirstListener]);
+  };
+  for (int i = 0; i < kMembers; ++i) {
+    const auto meddle = [&, i] {
       calls.push_back(i);
       for (int deeds = Engine::Random::Range(0, 3); deeds > 0; --deeds) {
         const int deed = Engine::Random::Range(0, 100);
-        if (deed < 50) list.Remove(any());
+        if (deed < 50) remove(any());
         if (deed == 50) list.Clear();
         if (deed == 51) list.CallAll();
-        if (deed > 55) list.Add(any());
+        if (deed > 55) add(any());
       }
-    });
+    };
+    if (i < kFirstListener) {
+      handlers.emplace_back(meddle);
+    } else {
+      listeners.push_back(Make<Meddler>());
+      listeners.back()->deeds = meddle;
+    }
   }
   Engine::Random::Seed(7);
   for (int round = 0; round < 2000; ++round) {
-    list.Add(any());
+    add(any());
     list.CallAll();
   }
   return calls;
 }
 
 TEST(HandlerList, BehavesAsAListWalkedByIndex) {
-  EXPECT_EQ(CallsWhileHandlersMeddle<HandlerList>(), CallsWhileHandlersMeddle<PlainList>());
+  const std::vector<int> calls = CallsWhileMembersMeddle<HandlerList>();
+  EXPECT_EQ(calls, CallsWhileMembersMeddle<PlainList>());
+  EXPECT_TRUE(std::ranges::any_of(calls, [](int i) { return i >= kFirstListener; }));
+}
+
+TEST(HandlerList, SkipsAListenerDestroyedWithoutLeavingAndDropsItWithTheGaps) {
+  HandlerList list;
+  const auto a = Make<Listener>("a");
+  const auto b = Make<Listener>("b");
+  const auto c = Make<Listener>("c");
+  for (const auto& listener : {a, b, c}) list.Add(*listener);
+  Engine::DestroyImmediate(a);  // it leaves the hub, not this list
+  Listener::calls.clear();
+  list.CallAll();
+  EXPECT_EQ(Listener::calls, "bc");
+
+  list.Remove(*b);
+  list.Remove(*c);
+  list.Add(*b);
+  EXPECT_EQ(list.Count(), 1);
 }
 
 }  // namespace

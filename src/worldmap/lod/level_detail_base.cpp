@@ -50,13 +50,13 @@ void LevelDetailBase::OnDestroy() { Unregister(); }
 
 void LevelDetailBase::Register() {
   if (m_has_registered) return;
-  LodManager().AddHandler({this, &LevelDetailBase::UpdateLod});
+  LodManager().AddListener(*this);
   m_has_registered = true;
 }
 
 void LevelDetailBase::Unregister() {
   // Not through LodManager(), which would make a new hub while the process shuts down.
-  if (const auto hub = LevelDetailManager::Existing()) hub->RemoveHandler({this, &LevelDetailBase::UpdateLod});
+  if (const auto hub = LevelDetailManager::Existing()) hub->RemoveListener(*this);
   m_has_registered = false;
 }
 

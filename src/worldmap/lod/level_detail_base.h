@@ -36,10 +36,13 @@ class LevelDetailBase : public Engine::Behaviour, public Tolvane::IPoolItem {
   int LevelOf(float dxf) const;
 
  private:
+  friend class HandlerList;
+
   void Register();
   void Unregister();
 
-  bool m_has_registered = false;
+  bool m_has_registered = false;  // stays set through the hub's `Clear`, until despawned
+  int m_handler_slot = -1;        // in the hub's list; kept by `HandlerList`
 };
 
 }  // namespace WorldMap

@@ -17,6 +17,9 @@ class LevelDetailManager : public Tolvane::SceneSingleton<LevelDetailManager> {
   /// Does nothing when an equal handler is registered.
   void AddHandler(const HandlerList::Handler& handler) { _handlers.Add(handler); }
   void RemoveHandler(const HandlerList::Handler& handler) { _handlers.Remove(handler); }
+  /// The same for a native listener, which costs no allocation; it is called in turn with the handlers.
+  void AddListener(LevelDetailBase& listener) { _handlers.Add(listener); }
+  void RemoveListener(LevelDetailBase& listener) { _handlers.Remove(listener); }
   /// Calls the handlers in order of registration. One that fails ends the round, and its failure reaches the caller.
   void Dispath() { _handlers.CallAll(); }
 

@@ -257,7 +257,7 @@ TEST_F(Resources, PicturesMaterialsAndAtlasesArriveAsTheirOwnTypes) {
 }
 
 TEST(ClassObjectPool, GrowsPastItsFirstFill) {
-  ClassObjectPool<int> pool(1);
+  ClassObjectPool<int64_t> pool(1);  // the slabs take multiples of 8 bytes
   const auto first = pool.Spawn();
   EXPECT_NE(pool.Spawn(), first);
   EXPECT_EQ(pool.maxCount, 2);

@@ -14,6 +14,7 @@
 #include "engine/render/shader.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/scene/object.h"
 
 namespace Tolvane {
 namespace {
@@ -24,14 +25,19 @@ using Engine::TypeOf;
 constexpr int32_t kReadyHandles = 500;
 constexpr int32_t kMostPreloads = 100000;
 
+/// There is a node for each live handle, so the nodes come from the object slabs, which add no header.
+template <class Key>
+using HandleIndex = std::unordered_map<Key, AssetsUtil::Handle, std::hash<Key>, std::equal_to<Key>,
+                                       Engine::SlabAllocator<std::pair<const Key, AssetsUtil::Handle>>>;
+
 struct Manager {
   bool _isInit = false;
   int64_t _guid = 0;
   Engine::Ref<GameObjectPool> _pool;
-  std::unordered_map<int64_t, AssetsUtil::Handle> _useCache;
+  HandleIndex<int64_t> _useCache;
   ClassObjectPool<ResourceItem> _items{kReadyHandles};
   /// Every handle that has an instance, the parked ones too, so that going in and out of the pool costs it nothing.
-  std::unordered_map<int32_t, AssetsUtil::Handle> by_instance;
+  HandleIndex<int32_t> by_instance;
   Engine::Event<void()> jump_scene;
 };
 

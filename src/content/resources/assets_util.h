@@ -25,7 +25,8 @@ namespace Tolvane {
 
 /// Every load returns the guid of a new handle, which the caller recycles sooner or later. A load that fails never
 /// calls back and recycles its handle by itself; if that happens within the call, the guid is 0 and `resItem` a cleared
-/// handle. `applicant` only shows in the trace. A load before `Init` throws.
+/// handle. `applicant` only shows in the trace. A load before `Init` throws. Main thread only, like the object slabs
+/// that the handles and their tables come from.
 class AssetsUtil {
  public:
   using Handle = std::shared_ptr<ResourceItem>;

@@ -95,13 +95,14 @@ class ResourceItem : public Engine::Shared {
   /// Parks the instance, or if it is still loading, does so as soon as it exists.
   void ClearToCache();
 
+  // The fields, public and private, are in an order that leaves no padding, as there is a handle for each instance.
   int64_t guid = 0;
-  int32_t applicant = 0;  // the caller's tag, for the trace
+  int32_t applicant = 0;   // the caller's tag, for the trace
+  int32_t instanceID = 0;  // stays set when the instance is destroyed by other means; only the handle writes it
   Engine::InternedText assetName;
   const Engine::TypeInfo* type = nullptr;
-  bool isCache = false;      // it came out of the pool
   double addToPoolTime = 0;  // real time
-  int32_t instanceID = 0;    // stays set when the instance is destroyed by other means; only the handle writes it
+  bool isCache = false;      // it came out of the pool
 
  private:
   friend class AssetsUtil;
@@ -117,16 +118,17 @@ class ResourceItem : public Engine::Shared {
   void DestroyGameObject();
   void ShowReference() const;
 
-  std::shared_ptr<Ostrel::Asset> runtimeAsset;
-  Completed completed;
-  Engine::Ref<Engine::GameObject> GO;
+  // They fill the space after `isCache`.
   bool isClearToCache = false;
   EM_Destroy emDestroy = EM_Destroy::Norm;
-
   uint32_t m_request = 0;  // rises with each `Clear`, so that the answer to an earlier request is known for stale
   bool m_onStack = false;
   bool m_parked = false;
   bool m_queuedForDestruction = false;
+
+  std::shared_ptr<Ostrel::Asset> runtimeAsset;
+  Completed completed;
+  Engine::Ref<Engine::GameObject> GO;
 };
 
 }  // namespace Tolvane

@@ -7,7 +7,7 @@ namespace Engine {
 
 void Template::Describe(Type<Template>& type) { type.Property("root", &Template::Root); }
 
-Template::Template(std::string name) : m_root(Lifecycle::NewObject(name, nullptr, nullptr)) {
+Template::Template(std::string name) : m_root(Lifecycle::NewObject(SharedText(name), nullptr, nullptr)) {
   SetName(std::move(name));
 }
 

@@ -82,13 +82,13 @@ GameObject& CloneInto(const GameObject& original, const Ref<Transform>& parent) 
 
 }  // namespace
 
-GameObject::GameObject(std::string name) : m_name(name) {}
+GameObject::GameObject(SharedText name) : m_name(std::move(name)) {}
 GameObject::~GameObject() {
   if (m_tagged) Lasting<Tags>().erase(this);
 }
 
 Ref<GameObject> GameObject::Create(std::string name, Ref<Transform> parent) {
-  GameObject& object = Lifecycle::NewObject(std::move(name), parent.Get(), &Scenes::Active());
+  GameObject& object = Lifecycle::NewObject(SharedText(name), parent.Get(), &Scenes::Active());
   Lifecycle::RefreshActivity(object);
   return object;
 }

@@ -112,7 +112,7 @@ class GameObject final : public Object {
  private:
   friend class Lifecycle;
 
-  explicit GameObject(std::string name);
+  explicit GameObject(SharedText name);
   void VisitComponents(FunctionRef<void(Object&)> visit) const;
 
   SharedText m_name;                                                // Copies of one template have the same name.

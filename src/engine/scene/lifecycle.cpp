@@ -23,7 +23,7 @@ struct State {
 
 }  // namespace
 
-GameObject& Lifecycle::NewObject(std::string name, Transform* parent, Scene* scene) {
+GameObject& Lifecycle::NewObject(SharedText name, Transform* parent, Scene* scene) {
   CheckDepth(parent, 1);
   auto* object = new GameObject(std::move(name));
   object->m_type = &TypeOf<GameObject>();
@@ -80,7 +80,7 @@ GameObject& Lifecycle::Clone(const GameObject& original, Transform* parent, Scen
   CheckDepth(parent, HeightOf(original.GetTransform()));
   // Built apart and moved in afterwards: `parent` may lie inside the original.
   const bool is_template = parent ? parent->GetGameObject().m_template : scene == nullptr;
-  GameObject& copy = NewObject(original.Name(), nullptr, is_template ? nullptr : &Scenes::Active());
+  GameObject& copy = NewObject(original.m_name, nullptr, is_template ? nullptr : &Scenes::Active());
   CloneOnto(original, copy);
   Move(copy.GetTransform(), parent, scene);
   return copy;
@@ -112,7 +112,8 @@ void Lifecycle::CloneStructure(const GameObject& original, GameObject& copy, Clo
     components.emplace_back(component, &component_copy);
   }
   for (const Transform& child : original.m_transform->m_children) {
-    CloneStructure(child.GetGameObject(), NewObject(child.Name(), copy.m_transform, nullptr), clones, components);
+    CloneStructure(child.GetGameObject(), NewObject(child.GetGameObject().m_name, copy.m_transform, nullptr), clones,
+                   components);
   }
 }
 

@@ -14,7 +14,7 @@ class Lifecycle {
   // These run no hook; `RefreshActivity` brings what they made to life.
 
   /// Under `parent`; else a root of `scene`; with neither, the root of a template.
-  static GameObject& NewObject(std::string name, Transform* parent, Scene* scene);
+  static GameObject& NewObject(SharedText name, Transform* parent, Scene* scene);
   static Component& Attach(GameObject& object, const TypeInfo& type);
   static GameObject& Clone(const GameObject& original, Transform* parent, Scene* scene);
   /// Gives an empty object everything of the original's but its name.

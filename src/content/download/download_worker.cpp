@@ -24,6 +24,7 @@ namespace {
 namespace Files = Engine::Files;
 
 constexpr size_t kFileBufferSize = 256UL * 1024;
+constexpr uint64_t kWriteBackStep = 4ULL << 20;
 
 /// One try at completing the file. It checksums as it writes, so the file is not read back.
 class Attempt final : Engine::TransferSink {
@@ -73,6 +74,7 @@ class Attempt final : Engine::TransferSink {
     if (m_info.crc != 0) ChecksumUpTo(position);
     if (fseeko(m_file.get(), static_cast<off_t>(position), SEEK_SET) != 0) ThrowFileError();
     m_progress.bytes = position;
+    m_writeBackFrom = position;
   }
 
   void ChecksumUpTo(uint64_t position) {
@@ -96,15 +98,26 @@ class Attempt final : Engine::TransferSink {
 
   void OnData(std::string_view data) override {
     ThrowIfPastCeiling(m_progress.bytes + data.size());
+    // Pieces of one read buffer pace a limited download evenly; with no limit they would only cost calls.
+    const size_t piece_size = m_progress.bytes_per_second != 0 ? m_job.read_size : data.size();
     while (!data.empty()) {
       ThrowIfStopped();
-      const std::string_view piece = data.substr(0, m_job.read_size);
+      const std::string_view piece = data.substr(0, piece_size);
       if (std::fwrite(piece.data(), 1, piece.size(), m_file.get()) != piece.size()) ThrowFileError();
       if (m_info.crc != 0) m_checksum.Accumulate(piece);
       m_progress.bytes += piece.size();
       m_throttle.Consume(piece.size(), m_progress.bytes_per_second, m_stop);
       data.remove_prefix(piece.size());
     }
+    StartWriteBack();
+  }
+
+  /// The disk starts on the bytes while more arrive, so that the flush at the end has little left to wait for.
+  void StartWriteBack() {
+    const uint64_t written = m_progress.bytes;
+    if (written < m_writeBackFrom + kWriteBackStep) return;
+    sync_file_range(fileno(m_file.get()), static_cast<off_t>(m_writeBackFrom), 0, SYNC_FILE_RANGE_WRITE);
+    m_writeBackFrom = written - std::min<uint64_t>(written, kFileBufferSize);
   }
 
   /// The bytes are deleted: a server that sends too much has sent something else than the file.
@@ -157,6 +170,7 @@ class Attempt final : Engine::TransferSink {
   std::unique_ptr<std::FILE, Closer> m_file;
   CRC32 m_checksum;
   Throttle m_throttle;
+  uint64_t m_writeBackFrom = 0;
 };
 
 /// A whole file that is wrong would only be resumed from its last byte and fail again; it is better gone at once.

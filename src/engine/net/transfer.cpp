@@ -16,7 +16,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr long kSocketBufferSize = 256L * 1024;
+constexpr long kSocketBufferSize = 512L * 1024;
 constexpr long kMaxRedirects = 5;
 constexpr long kHttpPartial = 206;
 constexpr long kHttpFirstRedirect = 300;

@@ -35,7 +35,7 @@ sanitize: packages
 # The code that runs on threads of its own: downloads, and the development console.
 threads: packages
 	@$(call compile,thread,content_tests framework_tests)
-	ctest --test-dir build/thread -j $(JOBS) -R '^(Downloads|WebRequest|OnlineBoot|Loadables|Console)\.' \
+	ctest --test-dir build/thread -j $(JOBS) -R '^(Downloads|WebRequest|OnlineBoot|UpdateFromAFaultyServer|Loadables|Console)\.' \
 	  --output-on-failure --no-tests=error
 
 bench: packages

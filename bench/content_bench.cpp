@@ -1,7 +1,10 @@
 // Downloading, reading manifests and recycling by instance id.
 #include <curl/curl.h>
+#include <zlib.h>
 
+#include <cstdio>
 #include <thread>
+#include <vector>
 
 #include "content/download/crc32.h"
 #include "content/download/download.h"
@@ -17,15 +20,32 @@ namespace {
 
 using Tolvane::AssetsUtil;
 
-void FetchWithCurl(const std::string& url, const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+/// libcurl as a careful user sets it up: a large receive buffer, a large stdio buffer, and the CRC-32 of what arrives.
+uint32_t FetchWithCurl(const std::string& url, const std::string& path) {
+  constexpr long kReceiveBuffer = 512L * 1024;
+  constexpr size_t kFileBuffer = 256UL * 1024;
+  struct Target {
+    std::FILE* file;
+    uLong crc;
+  };
+  std::vector<char> buffer(kFileBuffer);
+  Target target{std::fopen(path.c_str(), "wb"), crc32_z(0, nullptr, 0)};
+  std::setvbuf(target.file, buffer.data(), _IOFBF, buffer.size());
+  const auto write = [](char* data, size_t size, size_t count, void* user) -> size_t {
+    auto& into = *static_cast<Target*>(user);
+    into.crc = crc32_z(into.crc, reinterpret_cast<const Bytef*>(data), size * count);
+    return std::fwrite(data, size, count, into.file) * size;
+  };
   CURL* curl = curl_easy_init();
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, file);
+  curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, kReceiveBuffer);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +write);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &target);
   const CURLcode result = curl_easy_perform(curl);
   curl_easy_cleanup(curl);
-  std::fclose(file);
+  std::fclose(target.file);
   if (result != CURLE_OK) throw Engine::Error(curl_easy_strerror(result));
+  return static_cast<uint32_t>(target.crc);
 }
 
 void FetchWithClient(const Ostrel::DownloadInfo& info) {
@@ -44,13 +64,20 @@ void download(benchmark::State& state) {
   server.Put("large", content);
   const Ostrel::DownloadInfo info{server.Url() + "large", Testing::ScratchFolder() + "/large", content.size(),
                                   Ostrel::CRC32::Of(content)};
+  // Both sides must have the same bytes in place; the check is outside the time measured.
   const auto afresh = [&](Engine::FunctionRef<void()> fetch) {
     Engine::Files::Remove(info.savePath);
-    return Bench::Seconds(fetch);
+    const double seconds = Bench::Seconds(fetch);
+    if (Engine::Files::Read(info.savePath) != content) throw Engine::Error("the file arrived damaged");
+    return seconds;
   };
   Bench::Compare(
-      state, 1.5, [&] { return afresh([&] { FetchWithClient(info); }); },
-      [&] { return afresh([&] { FetchWithCurl(info.url, info.savePath); }); });
+      state, 1.2, [&] { return afresh([&] { FetchWithClient(info); }); },
+      [&] {
+        return afresh([&] {
+          if (FetchWithCurl(info.url, info.savePath) != info.crc) throw Engine::Error("the checksum is wrong");
+        });
+      });
 }
 BENCHMARK(download)->Iterations(7);
 

@@ -101,8 +101,10 @@ TEST_F(QuittingOnline, InMidDownloadKeepsThePartialFile) {
   }));
   Quit();
   EXPECT_EQ(ballast->error, "User Cancel.");
-  EXPECT_GE(Engine::Files::Size(ballast->info.savePath), ballast->downloadedBytes);
-  EXPECT_LT(Engine::Files::Size(ballast->info.savePath), ballast->info.size);
+  const std::string partial = Download::TemporaryPath(ballast->info.savePath);
+  EXPECT_GE(Engine::Files::Size(partial), ballast->downloadedBytes);
+  EXPECT_LT(Engine::Files::Size(partial), ballast->info.size);
+  EXPECT_FALSE(Engine::Files::Exists(ballast->info.savePath));
 }
 
 TEST_F(QuittingOnline, BetweenTwoAttempts) {
@@ -110,7 +112,7 @@ TEST_F(QuittingOnline, BetweenTwoAttempts) {
   ASSERT_TRUE(AwaitQuestion());
   Engine::Files::RemoveFolder(m_server.Folder());
   const auto failing = StartUpdate();
-  ASSERT_TRUE(Await([&] { return Engine::Files::Exists(failing->info.savePath); }));
+  ASSERT_TRUE(Await([&] { return Engine::Files::Exists(Download::TemporaryPath(failing->info.savePath)); }));
   Step(10);
   Quit();
   EXPECT_EQ(failing->error, "User Cancel.");

@@ -156,15 +156,18 @@ TEST(Device, OpensOnlyWebAndStoreAddresses) {
 
 class OnlineBoot : public testing::Test {
  protected:
-  OnlineBoot() {
+  OnlineBoot() : OnlineBoot("nginx", "") {}
+
+  /// Every address of the content server gets `prefix` after the server's own.
+  OnlineBoot(const std::string& kind, const std::string& prefix) : m_server(kind), m_base(m_server.Url() + prefix) {
     Pack::WriteApplication(Game("0"), {.folder = Engine::Application::DataPath(),
                                        .scope = Pack::Scope::BootOnly,
-                                       .version_url = m_server.Url() + "version.json"});
+                                       .version_url = m_base + "version.json"});
   }
 
   void Publish(const std::string& edition, const std::string& version = "") const {
     Pack::WriteServer(Game(edition), {.folder = m_server.Folder(),
-                                      .url = m_server.Url(),
+                                      .url = m_base,
                                       .version = version,
                                       .login_servers = {"login"},
                                       .store_url = "https://store/game"});
@@ -180,17 +183,30 @@ class OnlineBoot : public testing::Test {
   }
 
   /// One run of the client in a process of its own, in which the player agrees to everything. It leaves its outcome in
-  /// a file.
+  /// a file, and the keys of the questions that it was asked in another.
   static pid_t Launch() {
     Files::Remove(ScratchFolder() + "/outcome");
     const pid_t child = fork();
     if (child != 0) return child;
     Boot();
     int questions = 0;
-    for (; questions < 3 && !NextQuestion().empty(); ++questions) Click("Buttons/Ok");
-    Files::Write(ScratchFolder() + "/outcome", fmt::format("{} at {} after {} questions", Editions(),
+    std::string keys;
+    for (std::string question; questions < 3 && !(question = NextQuestion()).empty(); ++questions) {
+      keys += KeyOf(question) + " ";
+      Click("Buttons/Ok");
+    }
+    Files::Write(ScratchFolder() + "/questions", keys);
+    Files::Write(ScratchFolder() + "/outcome", fmt::format("{} at {} after {} questions", Started() ? Editions() : "-",
                                                            App::AppVersion::Get().GetVerText(), questions));
     _exit(0);
+  }
+
+  static std::string KeyOf(const std::string& question) {
+    for (const char* key : {"CheckNetwork", "NeedDownload"}) {
+      const std::string text = App::AppLanguage::Instance().Get(key);
+      if (question == text || question.ends_with(text.substr(text.find("{0}") + 3))) return key;
+    }
+    return question;
   }
 
   static std::string Outcome(pid_t child) {
@@ -198,7 +214,8 @@ class OnlineBoot : public testing::Test {
     return Files::Read(ScratchFolder() + "/outcome").value_or("killed");
   }
 
-  Server m_server{"nginx"};
+  Server m_server;
+  const std::string m_base;
   LogCapture m_log;
 };
 
@@ -267,6 +284,72 @@ TEST_F(OnlineBoot, ARunKilledAnywhereInAnUpdateIsCompletedByTheNext) {
     Outcome(child);
     const std::string outcome = Outcome(Launch());
     EXPECT_TRUE(outcome.starts_with("222 at 1.1.0.0.2")) << outcome << " after a kill at point " << point;
+  }
+}
+
+/// The content server answers some files as a careless or hostile one would.
+class UpdateFromAFaultyServer : public OnlineBoot {
+ protected:
+  UpdateFromAFaultyServer() : OnlineBoot("hostile", "told/") {
+    Ostrel::Download::StallTimeout = 1;
+    Ostrel::Download::LowSpeedLimit = 1000;
+    Ostrel::Download::LowSpeedWindow = 0.3;
+  }
+
+  /// The largest of the files that the client has written, in its data folder and its cache.
+  static uint64_t LargestFileWritten() {
+    uint64_t largest = 0;
+    for (const std::string& folder :
+         {Engine::Application::PersistentDataPath(), Engine::Application::TemporaryCachePath()}) {
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) largest = std::max<uint64_t>(largest, entry.file_size());
+      }
+    }
+    return largest;
+  }
+
+  uint64_t LargestFilePublished() const {
+    uint64_t largest = 0;
+    for (const std::string& name : Files::List(m_server.Folder())) {
+      largest = std::max(largest, *Files::Size(m_server.Folder() + "/" + name));
+    }
+    return largest;
+  }
+};
+
+/// Whatever one file does, the player sees the dialog that offers another try, the data folder holds no more than
+/// what was published and no version without its content, and the next start against a good server completes.
+TEST_F(UpdateFromAFaultyServer, FailsCleanlyAndTheNextStartHeals) {
+  Publish("1");
+  const uint64_t published = LargestFilePublished();
+  struct Case {
+    const char* pattern;
+    const char* fault;
+    const char* questions;
+    const char* outcome;
+  };
+  const Case cases[] = {
+      {"main_*.version", "endless", "CheckNetwork CheckNetwork CheckNetwork ", "- at 1.1.0.0.0 after 3 questions"},
+      {"main_*[0-9]", "huge", "CheckNetwork CheckNetwork CheckNetwork ", "- at 1.1.0.0.0 after 3 questions"},
+      {"main_*", "redirect-loop", "CheckNetwork CheckNetwork CheckNetwork ", "- at 1.1.0.0.0 after 3 questions"},
+      {"assets_a_*", "endless", "NeedDownload NeedDownload NeedDownload ", "- at 1.1.0.0.0 after 3 questions"},
+      {"assets_b_*", "drip", "NeedDownload NeedDownload NeedDownload ", "- at 1.1.0.0.0 after 3 questions"},
+      {"assets_c_*", "corrupt", "NeedDownload NeedDownload NeedDownload ", "- at 1.1.0.0.0 after 3 questions"},
+      {"assets_a_*", "long", "NeedDownload NeedDownload NeedDownload ", "- at 1.1.0.0.0 after 3 questions"},
+      {"*", "redirect-port", "NeedDownload ", "111 at 1.1.0.0.1 after 1 questions"},
+  };
+  for (const auto& [pattern, fault, questions, outcome] : cases) {
+    const std::string label = std::string(pattern) + " " + fault;
+    Files::RemoveFolder(Engine::Application::PersistentDataPath());
+    Files::RemoveFolder(Engine::Application::TemporaryCachePath());
+    m_server.Tell(pattern, fault);
+    EXPECT_EQ(Outcome(Launch()), outcome) << label;
+    EXPECT_EQ(Files::Read(ScratchFolder() + "/questions"), questions) << label;
+    EXPECT_LE(LargestFileWritten(), published) << label;
+
+    m_server.Heal();
+    const int left = std::string_view(outcome).starts_with("111") ? 0 : 1;
+    EXPECT_EQ(Outcome(Launch()), fmt::format("111 at 1.1.0.0.1 after {} questions", left)) << label;
   }
 }
 

@@ -119,10 +119,83 @@ TEST_F(Downloads, GiveUpAfterFourAttemptsWithTheLastError) {
     EXPECT_NE(Fetch(InfoFor(server.Url() + path))->error.find(error), std::string::npos) << path;
     EXPECT_EQ(server.Requests().size() - before, 4);
     EXPECT_EQ(m_log.Count("Unable to download " + server.Url() + path), 1);
-    EXPECT_NE(Files::Size(m_target), m_content.size()) << "it would pass for complete";
+    EXPECT_FALSE(Files::Exists(m_target)) << "it would pass for complete";
+    EXPECT_NE(Files::Size(Download::TemporaryPath(m_target)), m_content.size());
   }
+  Files::Write(m_target, "a file, not a folder");
   const auto unopenable = Fetch({.url = server.Url() + "ok/f", .savePath = m_target + "/under a file"});
   EXPECT_EQ(unopenable->status, DownloadStatus::Failed);
+}
+
+/// A server that sends too much, too slowly, or something else than was asked for costs four attempts and a failure,
+/// and never leaves more than the file's own size on the disk, nor anything under the file's name.
+TEST_F(Downloads, NoServerMakesOneTooLargeOrEndless) {
+  Download::StallTimeout = 1;
+  Download::LowSpeedLimit = 1000;
+  Download::LowSpeedWindow = 0.3;
+  Download::MaxUnknownSize = 200'000;
+  const Server server("hostile");
+  server.Put("f", m_content);
+  const std::string part = Download::TemporaryPath(m_target);
+  struct Case {
+    std::string path;
+    uint64_t limit;  // a size of 0 when not 0
+    size_t partial;  // bytes in place before the download
+    std::string error;
+  };
+  const Case cases[] = {
+      {"endless/f", 0, 0, "mismatch 100000"},
+      {"huge/f", 0, 0, "download size 1099511627776 mismatch 100000"},
+      {"long/f", 0, 0, "download size 200000 mismatch 100000"},
+      {"drip/f", 0, 0, "too slowly"},
+      {"wrong-range/f", 0, 400, "from 199 on, not from 399"},
+      {"redirect-loop/ok/f", 0, 0, "redirects"},
+      {"endless/f", 512, 0, "exceeds the limit of 512"},
+      {"endless/f", 0, 0, "exceeds the limit of 200000"},
+      {"ok/f", 512, 0, "exceeds the limit of 512"},
+  };
+  for (const auto& [path, limit, partial, error] : cases) {
+    const std::string label = path + " " + std::to_string(limit);
+    Files::Remove(m_target);
+    Files::Remove(part);
+    if (partial != 0) Files::Write(part, m_content.substr(0, partial));
+    DownloadInfo info = InfoFor(server.Url() + path);
+    if (error.find("limit") != std::string::npos) info = {.url = info.url, .savePath = m_target, .limit = limit};
+    uint64_t most = 0;
+    const auto download = Download::DownloadAsync(info);
+    download->updated.Add([&](Download& running) { most = std::max(most, running.downloadedBytes); });
+    ASSERT_TRUE(Await([&] { return Download::Cache.empty(); })) << label;
+    EXPECT_NE(download->error.find(error), std::string::npos) << label << ": " << download->error;
+    EXPECT_EQ(download->retryTimes, 3) << label;
+    EXPECT_LE(most, limit != 0 ? limit : 200'000) << label;
+    EXPECT_FALSE(Files::Exists(m_target)) << label;
+    EXPECT_LE(Files::Size(part).value_or(0), m_content.size()) << label;
+  }
+}
+
+TEST_F(Downloads, FollowRedirectsToAnotherPortOrFromHttp) {
+  const Server server("hostile");
+  server.Put("f", m_content);
+  for (const char* path : {"redirect-port/ok/f", "redirect-http/ok/f"}) {
+    Files::Remove(m_target);
+    EXPECT_TRUE(Arrived(*Fetch(InfoFor(server.Url() + path)))) << path;
+  }
+}
+
+/// Only a whole and checked file takes its name, and a file of the right length there is never fetched again.
+TEST_F(Downloads, WriteUnderATemporaryNameUntilChecked) {
+  const Server server("hostile");
+  server.Put("f", m_content);
+  const std::string part = Download::TemporaryPath(m_target);
+  Files::Write(m_target, m_content.substr(0, 1000));  // left by an older client: resumed
+  EXPECT_TRUE(Arrived(*Fetch(InfoFor(server.Url() + "ok/f"))));
+  EXPECT_EQ(server.Requests().back(), "HTTP/1.0 /ok/f 999");
+  EXPECT_FALSE(Files::Exists(part));
+
+  Files::Remove(m_target);
+  Files::Write(part, m_content);  // complete, but never renamed
+  EXPECT_TRUE(Arrived(*Fetch(InfoFor(server.Url() + "ok/f"))));
+  EXPECT_EQ(server.Requests().back(), "HTTP/1.0 /ok/f 99999");
 }
 
 TEST_F(Downloads, StopAtOnceWhenCancelledOrPaused) {
@@ -130,13 +203,14 @@ TEST_F(Downloads, StopAtOnceWhenCancelledOrPaused) {
   const Server server("hostile");
   server.Put("f", m_content);
   for (const char* fault : {"stall", "cut"}) {  // in the transfer, and in the sleep before a retry
-    Files::Remove(m_target);
+    Files::Remove(Download::TemporaryPath(m_target));
     const auto download = Download::DownloadAsync(InfoFor(server.Url() + fault + "/f"));
     ASSERT_TRUE(Await([&] { return download->downloadedBytes == 50'000; }));
     download->Cancel();
     Step(3);
     EXPECT_EQ(download->error, "User Cancel.");
-    EXPECT_EQ(Files::Size(m_target), 50'000);
+    EXPECT_EQ(Files::Size(Download::TemporaryPath(m_target)), 50'000);
+    EXPECT_FALSE(Files::Exists(m_target));
   }
   EXPECT_EQ(server.Requests().size(), 2);
 

@@ -6,12 +6,18 @@ Prints the base address on one line once it listens, and runs until its standard
   https    nginx with a certificate that nobody trusts
   ftp      pyftpdlib, for the user "marshal" with the password "banner"
   hostile  misbehaves as the first path segment says (see Hostile), and lists requests in FOLDER/requests.log
+  hostile-https  the same over TLS, with the certificate in FOLDER/cert.pem (FOLDER/plain: its plain HTTP address)
+
+Every kind ends by itself after an hour, whatever its parent does.
 """
 
+import fnmatch
 import http.server
 import logging
+import os
 import pathlib
 import socket
+import ssl
 import subprocess
 import sys
 import tempfile
@@ -19,6 +25,8 @@ import threading
 import time
 
 HOST = "127.0.0.1"
+LIFETIME = 3600  # seconds
+ENDLESS_LIMIT = 1 << 30  # bytes: even an endless answer ends when no client stops it
 
 NGINX_CONF = """
 daemon off; master_process off; pid {work}/nginx.pid; error_log stderr;
@@ -51,10 +59,14 @@ def wait_until_listening(port, process):
     sys.exit("nginx did not start")
 
 
-def self_signed_certificate(work):
+def make_certificate(work):
     subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
                     "-subj", f"/CN={HOST}", "-addext", f"subjectAltName=IP:{HOST}",
                     "-keyout", f"{work}/key.pem", "-out", f"{work}/cert.pem"], check=True, capture_output=True)
+
+
+def self_signed_certificate(work):
+    make_certificate(work)
     return f"ssl; ssl_certificate {work}/cert.pem; ssl_certificate_key {work}/key.pem"
 
 
@@ -89,34 +101,86 @@ def serve_ftp(root):
 class Hostile(http.server.BaseHTTPRequestHandler):
     """GET /FAULT/file. A fault that ends in "-once" spoils only the first request for that address.
 
-    ok, cut (half the body), stall (half, then silence), corrupt, no-range, no-length, or an HTTP status.
+    ok, cut (half the body), stall (half, then silence), corrupt, no-range, no-length, or an HTTP status;
+    endless (bytes without end and without a length), huge (the same, announced as a terabyte), drip (one byte every
+    tenth of a second), long (announces more than it sends), wrong-range (answers a range with another one);
+    redirect-http, redirect-port and redirect-loop, each followed by the rest of a path: to that path on a plain HTTP
+    port, on another port of the same kind, or to itself again;
+    told: the fault of the first line "PATTERN FAULT" of FOLDER/told whose pattern matches the file's name, else ok.
     """
 
     root = None
     seen = set()
+    ports = {}
+    scheme = "http"
 
     def do_GET(self):
         fault, name = self.path.lstrip("/").split("/", 1)
         first_byte = int(self.headers.get("Range", "bytes=0-").removeprefix("bytes=").rstrip("-"))
         with open(self.root / "requests.log", "a") as log:
             print(self.request_version, self.path, first_byte, file=log)
+        if fault == "told":
+            fault = self.told(name)
+            name = "ok/" + name if fault.startswith("redirect-") else name
         if fault.endswith("-once"):
             fault = "ok" if self.path in self.seen else fault.removesuffix("-once")
             self.seen.add(self.path)
 
-        if fault.isdigit():
+        if fault.startswith("redirect-"):
+            self.redirect(fault, name)
+        elif fault.isdigit():
             self.send_error(int(fault))
+        elif fault in ("endless", "huge", "drip"):
+            self.send_endlessly(fault)
         elif not (self.root / name).is_file():
             self.send_error(404)
         else:
             self.send_file((self.root / name).read_bytes(), 0 if fault == "no-range" else first_byte, fault)
 
+    def told(self, name):
+        told = self.root / "told"
+        for line in told.read_text().splitlines() if told.is_file() else []:
+            pattern, fault = line.split()
+            if fnmatch.fnmatchcase(pathlib.PurePath(name).name, pattern):
+                return fault
+        return "ok"
+
+    def redirect(self, fault, rest):
+        target = {
+            "redirect-http": f"http://{HOST}:{self.ports['plain']}/{rest}",
+            "redirect-port": f"{self.scheme}://{HOST}:{self.ports['other']}/{rest}",
+            "redirect-loop": f"{self.scheme}://{HOST}:{self.ports['main']}{self.path}",
+        }[fault]
+        self.send_response(302)
+        self.send_header("Location", target)
+        self.send_header("Content-Length", "0")
+        self.end_headers()
+
+    def send_endlessly(self, fault):
+        self.send_response(200)
+        if fault == "huge":
+            self.send_header("Content-Length", str(1 << 40))
+        self.end_headers()
+        chunk = b"x" if fault == "drip" else bytes(range(256)) * 256
+        sent = 0
+        while sent < ENDLESS_LIMIT:
+            self.wfile.write(chunk)
+            self.wfile.flush()
+            sent += len(chunk)
+            if fault == "drip":
+                time.sleep(0.1)
+
     def send_file(self, content, first_byte, fault):
         body = content[first_byte:]
         self.send_response(206 if first_byte else 200)
         if first_byte:
-            self.send_header("Content-Range", f"bytes {first_byte}-{len(content) - 1}/{len(content)}")
-        if fault != "no-length":
+            claimed = first_byte // 2 if fault == "wrong-range" else first_byte
+            self.send_header("Content-Range", f"bytes {claimed}-{len(content) - 1}/{len(content)}")
+            if fault == "wrong-range":
+                body = content[claimed:]
+        if fault == "long":
+            self.send_header("Content-Length", str(len(body) * 2))
+        elif fault != "no-length":
             self.send_header("Content-Length", str(len(body)))
         self.end_headers()
 
@@ -130,21 +194,40 @@ class Hostile(http.server.BaseHTTPRequestHandler):
         pass
 
 
-def serve_hostile(root):
+def serve_hostile(root, scheme):
     Hostile.root = root
+    Hostile.scheme = scheme
     http.server.ThreadingHTTPServer.request_queue_size = 64
-    server = http.server.ThreadingHTTPServer((HOST, 0), Hostile)
-    server.handle_error = lambda *_: None  # clients hang up on purpose
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    announce_and_wait("http", server.server_port)
+    context = None
+    if scheme == "https":
+        make_certificate(root)
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(root / "cert.pem", root / "key.pem")
+    for role in ("main", "other", "plain"):
+        server = http.server.ThreadingHTTPServer((HOST, 0), Hostile)
+        server.daemon_threads = True
+        server.handle_error = lambda *_: None  # clients hang up on purpose
+        if context and role != "plain":
+            server.socket = context.wrap_socket(server.socket, server_side=True)
+        Hostile.ports[role] = server.server_port
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+    (root / "plain").write_text(f"http://{HOST}:{Hostile.ports['plain']}/")
+    announce_and_wait(scheme, Hostile.ports["main"])
+
+
+def end_in_time():
+    time.sleep(LIFETIME)
+    os._exit(0)
 
 
 if __name__ == "__main__":
     folder = pathlib.Path(sys.argv[2]).resolve()
     folder.mkdir(exist_ok=True)
+    threading.Thread(target=end_in_time, daemon=True).start()
     {
         "nginx": lambda: serve_nginx(folder, "http"),
         "https": lambda: serve_nginx(folder, "https"),
         "ftp": lambda: serve_ftp(folder),
-        "hostile": lambda: serve_hostile(folder),
+        "hostile": lambda: serve_hostile(folder, "http"),
+        "hostile-https": lambda: serve_hostile(folder, "https"),
     }[sys.argv[1]]()

@@ -28,6 +28,12 @@ std::vector<std::string> Server::Requests() const {
   return {lines.begin(), lines.end() - 1};
 }
 
+void Server::Tell(const std::string& pattern, const std::string& fault) const {
+  Put("told", Engine::Files::Read(m_folder + "/told").value_or("") + pattern + " " + fault + "\n");
+}
+
+void Server::Heal() const { Engine::Files::Remove(m_folder + "/told"); }
+
 bool Await(Engine::FunctionRef<bool()> done) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (!done()) {

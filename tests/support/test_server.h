@@ -20,6 +20,11 @@ class Server {
   void Put(const std::string& name, std::string_view content) const;
   /// The hostile server's requests so far, each as "PROTOCOL PATH FIRST_BYTE".
   std::vector<std::string> Requests() const;
+  /// From now on the hostile server's path "told/NAME" misbehaves as `fault` says for the names that match the
+  /// pattern ("main_*.version"), unless an earlier call matches them too. No call at all is "ok" for all.
+  void Tell(const std::string& pattern, const std::string& fault) const;
+  /// Forgets every `Tell`.
+  void Heal() const;
 
  private:
   std::string m_folder;

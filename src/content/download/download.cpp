@@ -98,6 +98,17 @@ uint64_t Download::BandwidthShare() {
   return std::max<uint64_t>(1, MaxBandwidth / std::max<size_t>(1, Progressing.size()));
 }
 
+uint64_t Download::Ceiling() const {
+  if (info.size != 0) return info.size;
+  return info.limit != 0 ? info.limit : MaxUnknownSize;
+}
+
+uint64_t Download::LowestSpeed() {
+  // The bandwidth limit must not make every download too slow: it may be shared by the most downloads that can run.
+  if (MaxBandwidth == 0) return LowSpeedLimit;
+  return std::min(LowSpeedLimit, MaxBandwidth / std::max<uint32_t>(1, MaxDownloads) / 2);
+}
+
 Download::Download(DownloadInfo request) : info(std::move(request)) {}
 Download::~Download() = default;
 
@@ -119,10 +130,13 @@ void Download::Start() {
                                         .ftp_user = FtpUserID,
                                         .ftp_password = FtpPassword,
                                         .http10 = true,
-                                        .stall_timeout = StallTimeout},
+                                        .stall_timeout = StallTimeout,
+                                        .low_speed_limit = LowestSpeed(),
+                                        .low_speed_window = LowSpeedWindow},
                           .retries_left = MaxRetryTimes - retryTimes,
                           .retry_delay = RetryDelay,
-                          .read_size = std::max<size_t>(1, ReadBufferSize)};
+                          .read_size = std::max<size_t>(1, ReadBufferSize),
+                          .ceiling = Ceiling()};
   m_worker = std::make_unique<DownloadWorker>(std::move(job), BandwidthShare());
 }
 

@@ -19,7 +19,9 @@ class DownloadWorker;
 
 enum class DownloadStatus : int32_t { Wait, Progressing, Success, Failed };
 
-/// Main thread only: the download pass copies the worker's progress into the fields once a frame.
+/// Main thread only: the download pass copies the worker's progress into the fields once a frame. The file is written
+/// under `TemporaryPath` and takes its own name only once it is complete and checked; a download that would grow past
+/// its size or limit is cut off, its bytes deleted, and fails.
 class Download : public Engine::Shared {
  public:
   using Listener = Engine::Callback<void(Download&)>;
@@ -29,6 +31,11 @@ class Download : public Engine::Shared {
   static inline int32_t MaxRetryTimes = 3;
   static inline std::chrono::milliseconds RetryDelay{1000};
   static inline double StallTimeout = 20;  // seconds of silence that fail an attempt
+  /// An attempt that brings fewer bytes per second than this, over a whole window, fails as a silent one does.
+  static inline uint64_t LowSpeedLimit = 1024;
+  static inline double LowSpeedWindow = 30;  // seconds
+  /// The most bytes of a download of unknown size and no limit of its own, such as a manifest.
+  static inline uint64_t MaxUnknownSize = 64ULL << 20;
   static inline uint32_t ReadBufferSize = 4168;
   static inline std::string FtpUserID;
   static inline std::string FtpPassword;
@@ -52,6 +59,9 @@ class Download : public Engine::Shared {
   static bool Working() { return !Progressing.empty(); }
   static uint64_t TotalDownloadedBytes();
   static uint64_t TotalSize();
+
+  /// Where the file grows until it is whole.
+  static std::string TemporaryPath(const std::string& savePath) { return savePath + ".part"; }
 
   explicit Download(DownloadInfo request);
   ~Download() override;
@@ -78,7 +88,10 @@ class Download : public Engine::Shared {
 
  private:
   static uint64_t BandwidthShare();
+  static uint64_t LowestSpeed();
 
+  /// The most bytes that the file may have.
+  uint64_t Ceiling() const;
   void Start();
   void Poll();
   void Report();

@@ -11,6 +11,8 @@ struct DownloadInfo {
   std::string savePath;
   uint64_t size = 0;  // 0 is not known
   uint32_t crc = 0;   // 0 is not checked
+  /// The most bytes taken while `size` is 0; 0 is `Download::MaxUnknownSize`. A known size is its own limit.
+  uint64_t limit = 0;
 };
 
 }  // namespace Ostrel

@@ -1,5 +1,8 @@
 #include "content/download/download_worker.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -8,6 +11,7 @@
 #include <vector>
 
 #include "content/download/crc32.h"
+#include "content/download/download.h"
 #include "content/download/throttle.h"
 #include "content/runtime/utility.h"
 #include "engine/base/error.h"
@@ -20,12 +24,18 @@ namespace {
 namespace Files = Engine::Files;
 
 constexpr size_t kFileBufferSize = 256UL * 1024;
+constexpr uint64_t kWriteBackStep = 4ULL << 20;
 
 /// One try at completing the file. It checksums as it writes, so the file is not read back.
 class Attempt final : Engine::TransferSink {
  public:
   Attempt(const DownloadWorker::Job& job, DownloadWorker::Progress& progress, const std::stop_token& stop)
-      : m_job(job), m_info(job.info), m_progress(progress), m_stop(stop), m_size(job.info.size) {}
+      : m_job(job),
+        m_info(job.info),
+        m_progress(progress),
+        m_stop(stop),
+        m_size(job.info.size),
+        m_partPath(Download::TemporaryPath(job.info.savePath)) {}
 
   /// Throws when the file is not whole and right afterwards.
   void Run() {
@@ -33,8 +43,10 @@ class Attempt final : Engine::TransferSink {
     transport.first_byte = ResumePoint();
     Open(transport.first_byte);
     Engine::Transfer(transport, *this, m_stop);
-    if (std::fclose(m_file.release()) != 0) ThrowFileError();
+    const int flushed = std::fflush(m_file.get());
+    if (flushed != 0 || fsync(fileno(m_file.get())) != 0 || std::fclose(m_file.release()) != 0) ThrowFileError();
     Verify();
+    Install();
   }
 
  private:
@@ -44,20 +56,25 @@ class Attempt final : Engine::TransferSink {
 
   /// The last byte in place is fetched again, so the range is never empty. A file that is too long is no use at all.
   uint64_t ResumePoint() const {
-    const uint64_t length = Files::Size(m_info.savePath).value_or(0);
-    return length == 0 || (m_size != 0 && length > m_size) ? 0 : length - 1;
+    // A file that was left under its own name by an older client is resumed as well.
+    if (!Files::Exists(m_partPath) && Files::Exists(m_info.savePath)) {
+      std::rename(m_info.savePath.c_str(), m_partPath.c_str());
+    }
+    const uint64_t length = Files::Size(m_partPath).value_or(0);
+    return length == 0 || length > m_job.ceiling || (m_size != 0 && length > m_size) ? 0 : length - 1;
   }
 
   void Open(uint64_t position) {
     m_file.reset();
-    Files::CreateFolder(std::string(Files::Folder(m_info.savePath)));
-    m_file.reset(std::fopen(m_info.savePath.c_str(), position == 0 ? "wb" : "r+b"));
+    Files::CreateFolder(std::string(Files::Folder(m_partPath)));
+    m_file.reset(std::fopen(m_partPath.c_str(), position == 0 ? "wb" : "r+b"));
     if (!m_file) ThrowFileError();
     std::setvbuf(m_file.get(), m_buffer.data(), _IOFBF, m_buffer.size());
     m_checksum.ClearCrc();
     if (m_info.crc != 0) ChecksumUpTo(position);
     if (fseeko(m_file.get(), static_cast<off_t>(position), SEEK_SET) != 0) ThrowFileError();
     m_progress.bytes = position;
+    m_writeBackFrom = position;
   }
 
   void ChecksumUpTo(uint64_t position) {
@@ -72,19 +89,46 @@ class Attempt final : Engine::TransferSink {
 
   void OnResponse(const Engine::TransferResponse& response) override {
     if (response.first_byte != m_progress.bytes) Open(0);
+    if (m_size != 0 && response.total && *response.total != m_size) {
+      throw Engine::Error("download size {0} mismatch {1}", *response.total, m_size);
+    }
+    if (response.length) ThrowIfPastCeiling(m_progress.bytes + *response.length);
     if (m_size == 0 && response.length) m_progress.size = m_size = m_progress.bytes + *response.length;
   }
 
   void OnData(std::string_view data) override {
+    ThrowIfPastCeiling(m_progress.bytes + data.size());
+    // Pieces of one read buffer pace a limited download evenly; with no limit they would only cost calls.
+    const size_t piece_size = m_progress.bytes_per_second != 0 ? m_job.read_size : data.size();
     while (!data.empty()) {
       ThrowIfStopped();
-      const std::string_view piece = data.substr(0, m_job.read_size);
+      const std::string_view piece = data.substr(0, piece_size);
       if (std::fwrite(piece.data(), 1, piece.size(), m_file.get()) != piece.size()) ThrowFileError();
       if (m_info.crc != 0) m_checksum.Accumulate(piece);
       m_progress.bytes += piece.size();
       m_throttle.Consume(piece.size(), m_progress.bytes_per_second, m_stop);
       data.remove_prefix(piece.size());
     }
+    StartWriteBack();
+  }
+
+  /// The disk starts on the bytes while more arrive, so that the flush at the end has little left to wait for.
+  void StartWriteBack() {
+    const uint64_t written = m_progress.bytes;
+    if (written < m_writeBackFrom + kWriteBackStep) return;
+    sync_file_range(fileno(m_file.get()), static_cast<off_t>(m_writeBackFrom), 0, SYNC_FILE_RANGE_WRITE);
+    m_writeBackFrom = written - std::min<uint64_t>(written, kFileBufferSize);
+  }
+
+  /// The bytes are deleted: a server that sends too much has sent something else than the file.
+  void ThrowIfPastCeiling(uint64_t bytes) {
+    const uint64_t ceiling = m_size != 0 ? std::min(m_size, m_job.ceiling) : m_job.ceiling;
+    if (bytes <= ceiling) return;
+    m_file.reset();
+    Files::Remove(m_partPath);
+    m_progress.bytes = 0;
+    if (m_info.size != 0) throw Engine::Error("download size {0} mismatch {1}", bytes, m_info.size);
+    throw Engine::Error("download size {0} exceeds the limit of {1}", bytes, ceiling);
   }
 
   void Verify() {
@@ -92,8 +136,19 @@ class Attempt final : Engine::TransferSink {
     if (m_size == 0) m_progress.size = m_size = bytes;
     if (bytes != m_size) throw Engine::Error("download size {0} mismatch {1}", bytes, m_size);
     if (m_info.crc != 0 && m_checksum.crc() != m_info.crc) {
-      Files::Remove(m_info.savePath);
+      Files::Remove(m_partPath);
       throw Engine::Error("download crc {0} mismatch {1}", m_checksum.crc(), m_info.crc);
+    }
+  }
+
+  /// The rename is what makes the file count, so it comes after the bytes are on the disk, and is made lasting too.
+  void Install() const {
+    if (std::rename(m_partPath.c_str(), m_info.savePath.c_str()) != 0) ThrowFileError();
+    const std::string folder(Files::Folder(m_info.savePath));
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+      fsync(descriptor);
+      close(descriptor);
     }
   }
 
@@ -110,16 +165,19 @@ class Attempt final : Engine::TransferSink {
   DownloadWorker::Progress& m_progress;
   const std::stop_token& m_stop;
   uint64_t m_size;
+  const std::string m_partPath;
   std::vector<char> m_buffer = std::vector<char>(kFileBufferSize);
   std::unique_ptr<std::FILE, Closer> m_file;
   CRC32 m_checksum;
   Throttle m_throttle;
+  uint64_t m_writeBackFrom = 0;
 };
 
-/// A file of the right length passes for complete later on, so a failed attempt must not leave a wrong one behind.
+/// A whole file that is wrong would only be resumed from its last byte and fail again; it is better gone at once.
 void DiscardIfFullButWrong(const DownloadInfo& info) {
-  if (info.crc == 0 || Files::Size(info.savePath) != info.size) return;
-  if (!Utility::HasCRC32(info.savePath, info.crc)) Files::Remove(info.savePath);
+  const std::string part = Download::TemporaryPath(info.savePath);
+  if (info.crc == 0 || Files::Size(part) != info.size) return;
+  if (!Utility::HasCRC32(part, info.crc)) Files::Remove(part);
 }
 
 /// The failure's text; empty on success.

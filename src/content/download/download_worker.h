@@ -22,6 +22,7 @@ class DownloadWorker {
     int32_t retries_left = 0;
     std::chrono::milliseconds retry_delay{};
     size_t read_size = 0;
+    uint64_t ceiling = 0;  // the most bytes that the file may have
   };
 
   struct Progress {

@@ -15,6 +15,7 @@ namespace {
 namespace Files = Engine::Files;
 
 constexpr float kSideFileShare = 0.2f;
+constexpr uint64_t kSideFileLimit = 512;  // "version,length,crc" is a few dozen bytes
 
 }  // namespace
 
@@ -151,7 +152,9 @@ std::string DownloadManifestFile::AddressOf(const std::string& file) const { ret
 
 void DownloadManifestFile::Fetch(const std::string& file) {
   Files::Remove(CopyOf(file));
-  download = Download::DownloadAsync(AddressOf(file), CopyOf(file));
+  // A manifest has no size known beforehand, and so the download's own limit.
+  download = Download::DownloadAsync(
+      {.url = AddressOf(file), .savePath = CopyOf(file), .limit = file == versionName ? kSideFileLimit : 0});
 }
 
 std::optional<ManifestFile::FetchState> DownloadManifestFile::PollFetch() {

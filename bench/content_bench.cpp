@@ -1,5 +1,6 @@
 // Downloading, reading manifests and recycling by instance id.
 #include <curl/curl.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -21,6 +22,7 @@ namespace {
 using Tolvane::AssetsUtil;
 
 /// libcurl as a careful user sets it up: a large receive buffer, a large stdio buffer, and the CRC-32 of what arrives.
+/// Like the client, it leaves the file on the disk before it answers, so that a power cut cannot take it back.
 uint32_t FetchWithCurl(const std::string& url, const std::string& path) {
   constexpr long kReceiveBuffer = 512L * 1024;
   constexpr size_t kFileBuffer = 256UL * 1024;
@@ -43,7 +45,9 @@ uint32_t FetchWithCurl(const std::string& url, const std::string& path) {
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &target);
   const CURLcode result = curl_easy_perform(curl);
   curl_easy_cleanup(curl);
+  const bool lasting = std::fflush(target.file) == 0 && fsync(fileno(target.file)) == 0;
   std::fclose(target.file);
+  if (!lasting) throw Engine::Error("cannot write {}", path);
   if (result != CURLE_OK) throw Engine::Error(curl_easy_strerror(result));
   return static_cast<uint32_t>(target.crc);
 }

@@ -11,7 +11,8 @@ void FrameworkSettings::Describe(Engine::Type<FrameworkSettings>& type) {
       .Field("appID", &FrameworkSettings::appID)
       .Field("UWPAppID", &FrameworkSettings::UWPAppID)
       .Field("chEncpty", &FrameworkSettings::chEncpty)
-      .Field("jsonViewerUrl", &FrameworkSettings::jsonViewerUrl);
+      .Field("jsonViewerUrl", &FrameworkSettings::jsonViewerUrl)
+      .Field("luaMemoryLimit", &FrameworkSettings::luaMemoryLimit);
 }
 
 const FrameworkSettings& FrameworkSettings::Get() {

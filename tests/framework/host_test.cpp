@@ -209,6 +209,27 @@ TEST(ClientLog, KeepsAnErrorWhoseHandlerFails) {
                                         ".*cannot report it.*the handler broke.*\tGame Exit\n$"));
 }
 
+TEST(ClientLog, StopsAtItsLimitWhileTheHandlerHearsEveryError) {
+  constexpr size_t kLimit = 8192;
+  UseFrameworkSettings(fmt::format(R"("logFileLimit": {})", kLimit));
+  const Testing::LogCapture log;
+  Boot(R"(heard = 0
+    function GameInit() Host.LogManager.Instance:RegisterExceptionHandler(function() heard = heard + 1 end) end
+    function GameTick() error(("flood "):rep(40)) end)");
+  Step(300);
+  Engine::Log::Warning("too late");
+  LogManager::Instance->SaveAllLog();
+  EXPECT_EQ(Evaluate("return tostring(heard)"), "300");
+
+  const std::string file = LogFile(0);
+  EXPECT_LE(file.size(), kLimit);
+  EXPECT_GT(file.size(), kLimit - 1024);
+  EXPECT_THAT(file, testing::StartsWith(" ----- Log: "));
+  EXPECT_THAT(file, ContainsRegex("\n[0-9:]{9}\tMain:[0-9]+: (flood )+\n[0-9:]{9}\tstack traceback:\n"));
+  EXPECT_THAT(file, testing::EndsWith("\tThe log file has reached its limit of 8192 bytes: later lines are dropped\n"));
+  EXPECT_EQ(log.Count("The log file has reached"), 0) << "the line is the file's alone";
+}
+
 TEST(CoreUtils, ScramblesWithTheTableOfTheSettings) {
   const std::string settings = "/Settings/FrameworkSettings.json";
   Engine::Files::Write(Engine::Application::DataPath() + settings,

@@ -12,7 +12,8 @@ void FrameworkSettings::Describe(Engine::Type<FrameworkSettings>& type) {
       .Field("UWPAppID", &FrameworkSettings::UWPAppID)
       .Field("chEncpty", &FrameworkSettings::chEncpty)
       .Field("jsonViewerUrl", &FrameworkSettings::jsonViewerUrl)
-      .Field("luaMemoryLimit", &FrameworkSettings::luaMemoryLimit);
+      .Field("luaMemoryLimit", &FrameworkSettings::luaMemoryLimit)
+      .Field("logFileLimit", &FrameworkSettings::logFileLimit);
 }
 
 const FrameworkSettings& FrameworkSettings::Get() {

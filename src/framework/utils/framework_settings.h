@@ -27,6 +27,8 @@ class FrameworkSettings : public Engine::Asset {
   std::string jsonViewerUrl;
   /// Bytes that the scripts may hold, as Lua counts them. Sized for a phone.
   size_t luaMemoryLimit = size_t{512} << 20;
+  /// Bytes of each client log file; the lines past it are dropped.
+  size_t logFileLimit = size_t{32} << 20;
 };
 
 }  // namespace Framework

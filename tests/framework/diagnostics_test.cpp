@@ -4,6 +4,11 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "engine/lua/lua_env.h"
 #include "framework/diagnostics/gm_gestures.h"
 #include "framework/diagnostics/net_package.h"
 #include "framework/diagnostics/tcp_server.h"
@@ -13,8 +18,10 @@
 
 namespace {
 
+using TcpServerTool::ConsoleServer;
 using TcpServerTool::Descriptor;
 using TcpServerTool::TcpServer;
+using testing::HasSubstr;
 using Testing::Step;
 
 constexpr const char* kGreeting = "Successful Connected Server Msg";
@@ -42,6 +49,15 @@ class Peer {
 
   void Send(std::string_view text) const { send(m_socket.Get(), text.data(), text.size(), 0); }
   void Leave() { m_socket = Descriptor(); }
+  /// Sends no more, and leaves once the server has read it all; a client that left with bytes unread would reset the
+  /// connection, and lose what the server had not yet read.
+  void Finish() const { shutdown(m_socket.Get(), SHUT_WR); }
+
+  /// Waits, running no frame, until something can be read; reads none of it.
+  bool AwaitBytes() const {
+    pollfd wanted{m_socket.Get(), POLLIN, 0};
+    return poll(&wanted, 1, kPatienceMs) == 1;
+  }
 
   /// Runs frames while it waits. Empty once the server has closed the connection.
   std::string Receive(int patience_ms = kPatienceMs) const {
@@ -86,6 +102,96 @@ TEST(Console, StopsFromItsHandlerWhileAClientIsConnected) {
     EXPECT_EQ(peer.Receive(), "");
   }
   EXPECT_THROW(console->StartServer("localhost", port, {}), Engine::Error);
+}
+
+/// Connects, then from a thread of its own sends `size` bytes and reads none.
+class Flood {
+ public:
+  Flood(int port, size_t size)
+      : m_peer(port), m_thread([this, size] {
+          m_peer.Send(std::string(size, 'f'));
+          m_peer.Finish();
+          done = true;
+        }) {}
+  ~Flood() { m_thread.join(); }
+
+  std::atomic<bool> done = false;
+
+ private:
+  Peer m_peer;
+  std::thread m_thread;
+};
+
+TEST(Console, HoldsAndHandsOnBoundedAmountsOfAFlood) {
+  constexpr size_t kFloodBytes = size_t{16} << 20;
+  const int port = FreePort();
+  const auto console = Testing::Make<TcpServer>();
+  size_t frameBytes = 0;
+  size_t frameMessages = 0;
+  console->StartServer("127.0.0.1", port, [&](const std::string& message) {
+    frameBytes += message.size();
+    ++frameMessages;
+  });
+  const Testing::LogCapture log;
+
+  // While no frame runs the whole flood arrives, which the next client's greeting shows: one client at a time.
+  std::optional<Flood> flood(std::in_place, port, kFloodBytes);
+  std::optional<Peer> next(std::in_place, port);
+  ASSERT_TRUE(next->AwaitBytes());
+  flood.reset();
+  Step();
+  const size_t held = frameBytes;
+  EXPECT_GT(held, 0U);
+  EXPECT_LE(held, ConsoleServer::kQueueBytes);
+  EXPECT_LE(frameMessages, ConsoleServer::kQueueMessages);
+  Testing::StepSeconds(1.5);
+  EXPECT_EQ(frameBytes, held) << "the server held back more than its queue";
+  ASSERT_EQ(log.Count("The console dropped"), 1);
+  EXPECT_THAT(log.entries.back().message, HasSubstr(fmt::format(" {} bytes,", kFloodBytes - held)));
+
+  // Frames go on at their pace while a client floods them.
+  next.reset();
+  flood.emplace(port, kFloodBytes);
+  const auto started = std::chrono::steady_clock::now();
+  for (int frames = 0; frames < 60 || !flood->done; ++frames) {
+    frameBytes = frameMessages = 0;
+    Step();
+    ASSERT_LE(frameBytes, ConsoleServer::kQueueBytes);
+    ASSERT_LE(frameMessages, ConsoleServer::kQueueMessages);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+}
+
+TEST(Console, RefusesToSendMoreToAClientThatDoesNotReadAndLosesNothing) {
+  const int port = FreePort();
+  const auto console = Testing::Make<TcpServer>();
+  console->StartServer("127.0.0.1", port, {});
+  const Peer peer(port);
+  ASSERT_TRUE(peer.AwaitBytes());
+  Testing::Lua().Global().Set("console", console);
+  Testing::RunLua(R"(
+    chunk = ("0123456789abcdef"):rep(4096)
+    sent = 0
+    repeat
+      local ok, failure = pcall(console.SocketToClient, console, chunk)
+      sent = sent + (ok and 1 or 0)
+      assert(ok or failure:find("the client is not reading"), failure)
+      assert(sent < 10000, "every send was taken")
+    until not ok)");
+  const auto sent = Testing::Lua().DoString("return sent").As<int64_t>();
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_THROW(console->SocketToClient(std::string(64 << 10, 'x')), Engine::Error);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << "the send waited for the client";
+
+  // What was taken arrives whole, in order.
+  const size_t expected = std::string_view(kGreeting).size() + static_cast<size_t>(sent) * 16 * 4096;
+  std::string received;
+  while (received.size() < expected && peer.AwaitBytes()) received += peer.Receive();
+  EXPECT_EQ(received.size(), expected);
+  EXPECT_TRUE(received.starts_with(kGreeting));
+  EXPECT_TRUE(received.ends_with("cdef"));
+  console->SocketToClient("more");
+  EXPECT_EQ(peer.Receive(), "more");
 }
 
 TEST(NetPackages, AreFilteredByTypeAndNameNewestFirst) {

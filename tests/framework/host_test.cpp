@@ -43,6 +43,11 @@ std::string Evaluate(const std::string& chunk) { return Globals::GetLuaEnv()->Do
 std::string TakeTrace() { return Evaluate("local taken = trace trace = '' return taken"); }
 std::string LogFile(int index) { return Engine::Files::Read(LogManager::GetFileFullPath(index)).value_or("none"); }
 
+void UseFrameworkSettings(const std::string& fields) {
+  Engine::Files::Write(Engine::Application::DataPath() + "/Settings/FrameworkSettings.json",
+                       R"({"type": "FrameworkSettings", )" + fields + "}");
+}
+
 TEST(LuaHost, CallsTheEntryFunctionsThroughItsLife) {
   const Testing::LogCapture log;
   const auto globals = Boot("");
@@ -84,6 +89,41 @@ TEST(LuaHost, FindsModulesUnderBothRoots) {
             {"Assets/Script/Lua/Lib/c.lua", "return 'library'"}});
   EXPECT_EQ(Evaluate("return require 'a.b' .. require 'c' .. type(require 'cmsgpack')"), "ownlibrarytable");
   EXPECT_THAT(Evaluate("return select(2, pcall(require, 'd'))"), HasSubstr("module 'd' not found"));
+}
+
+TEST(LuaHost, RefusesScriptsMemoryPastTheCeilingAndGoesOn) {
+  constexpr size_t kLimit = size_t{64} << 20;
+  constexpr size_t kSpare = kLimit / 16;               // kept free once a full collection has had to run
+  constexpr size_t kLargestRequest = size_t{2} << 20;  // the hoard's array, when it doubles
+  UseFrameworkSettings(fmt::format(R"("luaMemoryLimit": {})", kLimit));
+  const Testing::LogCapture log;
+  const auto globals = Boot(R"(
+    hoard, failure, counted, echoed = {}, "", 0, 0
+    function Hoard() for i = 1, math.huge do hoard[i] = ("x"):rep(1000) .. i end end
+    function Echo(text) echoed = #text end
+    function GameTick() trace = trace .. "GameTick " if hoard then Hoard() end end)");
+  const auto lua = Globals::GetLuaEnv();
+  TakeTrace();
+
+  // The ceiling counts what Lua counts, garbage collected on the way.
+  lua->DoString("local ok ok, failure = pcall(Hoard) counted = collectgarbage('count') * 1024");
+  EXPECT_EQ(Evaluate("return failure"), "not enough memory");
+  const auto counted = lua->DoString("return counted").As<double>();
+  EXPECT_LE(counted, kLimit);
+  EXPECT_GT(counted, kLimit - kSpare - kLargestRequest);
+
+  // Native code still hands the scripts what it must, and a frame whose script fails leaves the next one be.
+  globals->GetLuaManager()->CallLuaGlobalFunctionEx("Echo", std::string(2 * kSpare, 'y'));
+  EXPECT_EQ(lua->DoString("return echoed").As<size_t>(), 2 * kSpare);
+  Step(2);
+  EXPECT_THAT(log.Errors(), testing::SizeIs(testing::Ge(2)));
+  EXPECT_THAT(log.Errors(), testing::Each(ContainsRegex(fmt::format(
+                                "^not enough memory: the scripts hold [0-9]+ bytes, and may hold {}$", kLimit))));
+  lua->DoString("hoard = nil collectgarbage()");
+  TakeTrace();
+  Step(2);
+  EXPECT_EQ(TakeTrace(), "GameTick GameTick ");
+  EXPECT_EQ(Evaluate("return tostring(#('z'):rep(16 << 20))"), "16777216");
 }
 
 TEST(LuaHost, AScriptOptionReplacesTheEntryModule) {
@@ -167,6 +207,27 @@ TEST(ClientLog, KeepsAnErrorWhoseHandlerFails) {
   EXPECT_THAT(heard, ElementsAre("ruin", "too late"));
   EXPECT_THAT(LogFile(0), ContainsRegex("\n[0-9:]{9}\tcareful\n[0-9:]{9}\t\n[0-9:]{9}\truin\n[0-9:]{9}\twhere\n"
                                         ".*cannot report it.*the handler broke.*\tGame Exit\n$"));
+}
+
+TEST(ClientLog, StopsAtItsLimitWhileTheHandlerHearsEveryError) {
+  constexpr size_t kLimit = 8192;
+  UseFrameworkSettings(fmt::format(R"("logFileLimit": {})", kLimit));
+  const Testing::LogCapture log;
+  Boot(R"(heard = 0
+    function GameInit() Host.LogManager.Instance:RegisterExceptionHandler(function() heard = heard + 1 end) end
+    function GameTick() error(("flood "):rep(40)) end)");
+  Step(300);
+  Engine::Log::Warning("too late");
+  LogManager::Instance->SaveAllLog();
+  EXPECT_EQ(Evaluate("return tostring(heard)"), "300");
+
+  const std::string file = LogFile(0);
+  EXPECT_LE(file.size(), kLimit);
+  EXPECT_GT(file.size(), kLimit - 1024);
+  EXPECT_THAT(file, testing::StartsWith(" ----- Log: "));
+  EXPECT_THAT(file, ContainsRegex("\n[0-9:]{9}\tMain:[0-9]+: (flood )+\n[0-9:]{9}\tstack traceback:\n"));
+  EXPECT_THAT(file, testing::EndsWith("\tThe log file has reached its limit of 8192 bytes: later lines are dropped\n"));
+  EXPECT_EQ(log.Count("The log file has reached"), 0) << "the line is the file's alone";
 }
 
 TEST(CoreUtils, ScramblesWithTheTableOfTheSettings) {

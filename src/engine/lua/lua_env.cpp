@@ -61,7 +61,7 @@ void LuaEnv::Describe(Type<LuaEnv>& type) {
       .Method("Tick", &LuaEnv::Tick);
 }
 
-LuaEnv::LuaEnv() : m_runtime(std::make_shared<LuaRuntime>()) {
+LuaEnv::LuaEnv(size_t memory_limit) : m_runtime(std::make_shared<LuaRuntime>(memory_limit)) {
   const LuaRuntime::Entry entry(*m_runtime);
   luaL_openlibs(entry.L);
   lua_register(entry.L, "print", &Print);

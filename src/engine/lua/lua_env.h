@@ -1,6 +1,7 @@
 // One Lua state, with the standard libraries, `typeof`, and every registered class under `Host`.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,7 +24,9 @@ class LuaEnv : public Shared {
   /// From a module's name to its source; none to let the next loader try. A failure is the `require`'s error.
   using Loader = Callback<std::optional<std::string>(const std::string& module)>;
 
-  LuaEnv();
+  /// Scripts may hold `memory_limit` bytes, as `collectgarbage("count")` counts them; past that, what they ask for
+  /// fails with Lua's "not enough memory", and the state goes on.
+  explicit LuaEnv(size_t memory_limit = SIZE_MAX);
   ~LuaEnv() override;
 
   /// Asked after the built-in modules and the loaders added before it. Lua's own search of files is switched off.

@@ -1,5 +1,7 @@
 #include "engine/lua/lua_runtime.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/base/error.h"
@@ -55,13 +57,49 @@ LuaRuntime::Entry::~Entry() {
 }
 
 void LuaRuntime::Entry::Call(int arguments) const {
-  if (lua_pcall(L, arguments, 1, m_top + 1) == LUA_OK) return;
+  Memory& memory = m_runtime.m_memory;
+  ++memory.calls;
+  const int status = lua_pcall(L, arguments, 1, m_top + 1);
+  --memory.calls;
+  if (status == LUA_OK) return;
+  if (status == LUA_ERRMEM && memory.limit != SIZE_MAX) {
+    throw Error("not enough memory: the scripts hold {} bytes, and may hold {}", memory.used, memory.limit);
+  }
   throw Error(lua_type(L, -1) == LUA_TSTRING ? lua_tostring(L, -1) : "error in a script's error handling");
 }
 
-LuaRuntime::LuaRuntime() : m_state(luaL_newstate()) {
+LuaRuntime::LuaRuntime(size_t memory_limit) : m_state(luaL_newstate()) {
   if (!m_state) throw Error("there is no memory for a Lua state");
   *static_cast<LuaRuntime**>(lua_getextraspace(m_state)) = this;
+  // The standard allocator has made the state; from here on this one counts, from what Lua has counted so far.
+  constexpr size_t kKiB = 1024;
+  m_memory.used = static_cast<size_t>(lua_gc(m_state, LUA_GCCOUNT)) * kKiB + lua_gc(m_state, LUA_GCCOUNTB);
+  m_memory.limit = memory_limit;
+  lua_setallocf(m_state, &Memory::Allocate, &m_memory);
+}
+
+void* LuaRuntime::Memory::Allocate(void* memory, void* block, size_t old_size, size_t size) {
+  auto& self = *static_cast<Memory*>(memory);
+  if (!block) old_size = 0;  // then it tells the kind of object
+  if (size == 0) {
+    std::free(block);
+    self.used -= old_size;
+    return nullptr;
+  }
+  if (size > old_size && self.calls > 0) {
+    // Asked again after a full collection, it wants some room to spare: a script that stays just under the ceiling
+    // would otherwise have all its memory collected for every allocation. Refused again, it is Lua's memory error.
+    constexpr size_t kSpareShare = 16;
+    const bool again = std::exchange(self.refused, {nullptr, 0}) == std::pair<const void*, size_t>{block, size};
+    const size_t ceiling = again ? self.limit - self.limit / kSpareShare : self.limit;
+    if (size - old_size > ceiling - std::min(self.used, ceiling)) {
+      self.refused = {block, size};
+      return nullptr;
+    }
+  }
+  void* resized = std::realloc(block, size);
+  if (resized) self.used = self.used - old_size + size;
+  return resized;
 }
 
 LuaRuntime& LuaRuntime::Of(const ScriptValue& value) { return *static_cast<const Held&>(value).runtime; }

@@ -1,8 +1,10 @@
 // Inside the binding: the life of a Lua state, and the native code's holds on its values.
 #pragma once
 
+#include <cstdint>
 #include <lua.hpp>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/reflect/value_io.h"
@@ -31,7 +33,9 @@ class LuaRuntime : public std::enable_shared_from_this<LuaRuntime> {
     int m_top;
   };
 
-  LuaRuntime();
+  /// Scripts may hold `memory_limit` bytes, as Lua counts them; past that, what a script asks for fails with Lua's
+  /// memory error.
+  explicit LuaRuntime(size_t memory_limit = SIZE_MAX);
   static LuaRuntime& Of(lua_State* L) { return **static_cast<LuaRuntime**>(lua_getextraspace(L)); }
   static LuaRuntime& Of(const ScriptValue& value);
 
@@ -52,8 +56,20 @@ class LuaRuntime : public std::enable_shared_from_this<LuaRuntime> {
  private:
   class Held;
 
+  /// Lua's allocator. The ceiling binds only inside a call, where a memory error is caught: the native code around
+  /// calls has nothing to catch one, and takes the little it needs beyond the ceiling.
+  struct Memory {
+    static void* Allocate(void* memory, void* block, size_t old_size, size_t size);
+
+    size_t used = 0;
+    size_t limit = SIZE_MAX;
+    int calls = 0;
+    std::pair<const void*, size_t> refused{nullptr, 0};  // which Lua asks again once it has collected
+  };
+
   void FreeIfIdle();
 
+  Memory m_memory;
   lua_State* m_state;
   bool m_open = true;
   int m_entries = 0;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cerrno>
+#include <span>
 #include <system_error>
 
 #include "engine/base/error.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr std::string_view kGreeting = "Successful Connected Server Msg";
 constexpr int kBacklog = 10;
 constexpr size_t kReceiveSize = 1024;
-constexpr timeval kSendTimeout{.tv_sec = 3, .tv_usec = 0};
 constexpr int kPauseAfterFailureMs = 100;
 
 [[noreturn]] void ThrowSystemError(const char* action) {
@@ -52,12 +52,24 @@ Descriptor Listen(const std::string& ip, int port) {
   return listener;
 }
 
-void SendAll(const Descriptor& socket, std::string_view sendData) {
-  while (!sendData.empty()) {
-    const ssize_t sent = send(socket.Get(), sendData.data(), sendData.size(), MSG_NOSIGNAL);
-    if (sent < 0 && errno != EINTR) ThrowSystemError("send");
-    if (sent > 0) sendData.remove_prefix(sent);
+/// Sends what the socket takes now, from the front of `unsent`. Throws when the client has gone.
+void SendSome(const Descriptor& socket, std::string& unsent) {
+  size_t sentLen = 0;
+  while (sentLen < unsent.size()) {
+    const ssize_t sent = send(socket.Get(), unsent.data() + sentLen, unsent.size() - sentLen, MSG_NOSIGNAL);
+    if (sent > 0) sentLen += sent;
+    if (sent >= 0 || errno == EINTR) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) break;
+    ThrowSystemError("send");
   }
+  unsent.erase(0, sentLen);
+}
+
+bool Poll(std::span<pollfd> watched) {
+  while (poll(watched.data(), watched.size(), -1) < 0) {
+    if (errno != EINTR) ThrowSystemError("poll");
+  }
+  return watched[0].revents == 0;
 }
 
 }  // namespace
@@ -67,8 +79,10 @@ Descriptor::~Descriptor() {
 }
 
 ConsoleServer::ConsoleServer(const std::string& ip, int port)
-    : serverSocket(Listen(ip, port)), m_stopSignal(eventfd(0, EFD_CLOEXEC)) {
-  if (!m_stopSignal) ThrowSystemError("eventfd");
+    : serverSocket(Listen(ip, port)),
+      m_stopSignal(eventfd(0, EFD_CLOEXEC)),
+      m_unsentSignal(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+  if (!m_stopSignal || !m_unsentSignal) ThrowSystemError("eventfd");
   connectThread = std::thread(&ConsoleServer::Serve, this);
 }
 
@@ -78,13 +92,20 @@ ConsoleServer::~ConsoleServer() {
 }
 
 void ConsoleServer::Send(std::string_view sendStr) {
+  const std::string sendData = ToAscii<char16_t>(Framework::ToUtf16(sendStr));
   const std::scoped_lock lock(m_clientLock);
   if (!clientSocket) throw Engine::Error("no client is connected");
-  SendAll(clientSocket, ToAscii<char16_t>(Framework::ToUtf16(sendStr)));
+  if (m_unsent.size() + sendData.size() > kQueueBytes) {
+    throw Engine::Error("the client is not reading: {} bytes wait for it, and {} more would pass the limit of {}",
+                        m_unsent.size(), sendData.size(), kQueueBytes);
+  }
+  m_unsent += sendData;
+  if (SendUnsent()) eventfd_write(m_unsentSignal.Get(), 1);
 }
 
-std::vector<std::string> ConsoleServer::TakeMessages() {
+ConsoleServer::Arrivals ConsoleServer::TakeMessages() {
   const std::scoped_lock lock(m_queueLock);
+  m_queuedBytes = 0;
   return std::exchange(m_queue, {});
 }
 
@@ -92,7 +113,7 @@ void ConsoleServer::Serve() {
   for (pollfd stop{m_stopSignal.Get(), POLLIN, 0}; poll(&stop, 1, 0) != 1;) {
     Engine::Log::Info("Waiting for a client");
     try {
-      if (!WaitFor(serverSocket)) return;
+      if (!WaitForClient()) return;
       Accept();
       ReceiveUntilClosed();
       SetClient(Descriptor());
@@ -107,9 +128,10 @@ void ConsoleServer::Serve() {
 void ConsoleServer::Accept() {
   sockaddr_in peer{};
   socklen_t size = sizeof peer;
-  Descriptor client(accept4(serverSocket.Get(), reinterpret_cast<sockaddr*>(&peer), &size, SOCK_CLOEXEC));
+  // Non-blocking, so that neither a send nor a receive ever waits on the client.
+  Descriptor client(
+      accept4(serverSocket.Get(), reinterpret_cast<sockaddr*>(&peer), &size, SOCK_CLOEXEC | SOCK_NONBLOCK));
   if (!client) ThrowSystemError("accept");
-  setsockopt(client.Get(), SOL_SOCKET, SO_SNDTIMEO, &kSendTimeout, sizeof kSendTimeout);
 
   std::array<char, INET_ADDRSTRLEN> address{};
   inet_ntop(AF_INET, &peer.sin_addr, address.data(), address.size());
@@ -117,33 +139,70 @@ void ConsoleServer::Accept() {
 
   // Under one lock, so that the greeting comes first and a greeted client can be sent to.
   const std::scoped_lock lock(m_clientLock);
-  SendAll(client, kGreeting);
   clientSocket = std::move(client);
+  m_unsent = kGreeting;
+  SendUnsent();
 }
 
 void ConsoleServer::ReceiveUntilClosed() {
-  while (WaitFor(clientSocket)) {
+  while (WaitToReceive()) {
     std::array<char, kReceiveSize> recvData{};
     const ssize_t recvLen = recv(clientSocket.Get(), recvData.data(), recvData.size(), 0);
     if (recvLen == 0) return;
+    if (recvLen < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
     if (recvLen < 0) ThrowSystemError("recv");
-    std::string recvStr = ToAscii(std::string_view(recvData.data(), recvLen));
-    const std::scoped_lock lock(m_queueLock);
-    m_queue.push_back(std::move(recvStr));
+    Enqueue(ToAscii(std::string_view(recvData.data(), recvLen)));
+  }
+}
+
+void ConsoleServer::Enqueue(std::string recvStr) {
+  const std::scoped_lock lock(m_queueLock);
+  if (m_queue.messages.size() < kQueueMessages && m_queuedBytes + recvStr.size() <= kQueueBytes) {
+    m_queuedBytes += recvStr.size();
+    m_queue.messages.push_back(std::move(recvStr));
+  } else {
+    ++m_queue.droppedMessages;
+    m_queue.droppedBytes += recvStr.size();
   }
 }
 
 void ConsoleServer::SetClient(Descriptor client) {
   const std::scoped_lock lock(m_clientLock);
   clientSocket = std::move(client);
+  m_unsent.clear();
 }
 
-bool ConsoleServer::WaitFor(const Descriptor& socket) const {
-  std::array<pollfd, 2> watched{{{m_stopSignal.Get(), POLLIN, 0}, {socket.Get(), POLLIN, 0}}};
-  while (poll(watched.data(), watched.size(), -1) < 0) {
-    if (errno != EINTR) ThrowSystemError("poll");
+bool ConsoleServer::WaitForClient() const {
+  std::array<pollfd, 2> watched{{{m_stopSignal.Get(), POLLIN, 0}, {serverSocket.Get(), POLLIN, 0}}};
+  return Poll(watched);
+}
+
+bool ConsoleServer::WaitToReceive() {
+  for (;;) {
+    bool sending = false;
+    {
+      const std::scoped_lock lock(m_clientLock);
+      sending = !m_unsent.empty();
+    }
+    const auto events = static_cast<short>(sending ? POLLIN | POLLOUT : POLLIN);
+    std::array<pollfd, 3> watched{
+        {{m_stopSignal.Get(), POLLIN, 0}, {m_unsentSignal.Get(), POLLIN, 0}, {clientSocket.Get(), events, 0}}};
+    if (!Poll(watched)) return false;
+    if (watched[1].revents != 0) {
+      eventfd_t ignored = 0;
+      eventfd_read(m_unsentSignal.Get(), &ignored);
+    }
+    if ((watched[2].revents & POLLOUT) != 0) {
+      const std::scoped_lock lock(m_clientLock);
+      SendUnsent();
+    }
+    if ((watched[2].revents & ~POLLOUT) != 0) return true;
   }
-  return watched[0].revents == 0;
+}
+
+bool ConsoleServer::SendUnsent() {
+  SendSome(clientSocket, m_unsent);
+  return !m_unsent.empty();
 }
 
 }  // namespace TcpServerTool

@@ -1,8 +1,15 @@
 #include "framework/diagnostics/tcp_server.h"
 
+#include "engine/base/time.h"
 #include "engine/reflect/type.h"
 
 namespace TcpServerTool {
+namespace {
+
+constexpr double kQuietAfterDrops = 1;  // seconds of real time
+constexpr double kLongestBurst = 10;
+
+}  // namespace
 
 void TcpServer::Describe(Engine::Type<TcpServer>& type) {
   type.Field("serverIp", &TcpServer::serverIp, Engine::kVisibleToLua)
@@ -21,7 +28,13 @@ void TcpServer::StartServer(std::string ip, int port, LuaMsgHandler msgHandler) 
 
 void TcpServer::StopServer() {
   luaCallback = nullptr;
+  if (m_server) {
+    const ConsoleServer::Arrivals arrivals = m_server->TakeMessages();
+    m_drops.messages += arrivals.droppedMessages;
+    m_drops.bytes += arrivals.droppedBytes;
+  }
   m_server.reset();
+  LogDrops();
   Engine::Log::Info("Close Tcp server");
 }
 
@@ -32,7 +45,25 @@ void TcpServer::SocketToClient(std::string_view sendStr) {
 
 void TcpServer::Update() {
   if (!m_server) return;
-  for (const std::string& message : m_server->TakeMessages()) Engine::Guarded([&] { luaCallback(message); });
+  const ConsoleServer::Arrivals arrivals = m_server->TakeMessages();
+  const double now = Engine::Time::Real();
+  if (arrivals.droppedMessages > 0) {
+    if (m_drops.messages == 0) m_drops.first = now;
+    m_drops.messages += arrivals.droppedMessages;
+    m_drops.bytes += arrivals.droppedBytes;
+    m_drops.last = now;
+    if (now - m_drops.first >= kLongestBurst) LogDrops();
+  } else if (now - m_drops.last >= kQuietAfterDrops) {
+    LogDrops();
+  }
+  for (const std::string& message : arrivals.messages) Engine::Guarded([&] { luaCallback(message); });
+}
+
+void TcpServer::LogDrops() {
+  if (m_drops.messages == 0) return;
+  Engine::Log::Warning("The console dropped {} messages, {} bytes, that came faster than the game took them",
+                       m_drops.messages, m_drops.bytes);
+  m_drops = {};
 }
 
 }  // namespace TcpServerTool

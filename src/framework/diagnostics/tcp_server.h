@@ -18,10 +18,10 @@ class TcpServer : public Engine::Behaviour {
   /// Takes the place of a running server. An empty `ip` listens on every address.
   void StartServer(std::string ip, int port, LuaMsgHandler msgHandler);
   void StopServer();
-  /// Throws when no client is connected.
+  /// Throws when no client is connected, or when it has left too much unread; never waits for it.
   void SocketToClient(std::string_view sendStr);
 
-  /// Hands the messages that have arrived to the handler.
+  /// Hands the messages that have arrived to the handler, and logs what the full queue dropped.
   void Update() override;
   void OnDestroy() override { StopServer(); }
   void OnApplicationQuit() override { StopServer(); }
@@ -30,8 +30,20 @@ class TcpServer : public Engine::Behaviour {
   int serverPort = 0;
 
  private:
+  /// Drops since the last line about them. A burst ends a second after its last drop, or with the server; one that
+  /// goes on is told every ten seconds.
+  struct Drops {
+    size_t messages = 0;
+    size_t bytes = 0;
+    double first = 0;  // real time
+    double last = 0;
+  };
+
+  void LogDrops();
+
   std::optional<ConsoleServer> m_server;
   LuaMsgHandler luaCallback;
+  Drops m_drops;
 };
 
 }  // namespace TcpServerTool

@@ -6,6 +6,7 @@
 #include "framework/host/lua_const.h"
 #include "framework/host/raw_lua_loader.h"
 #include "framework/modules/builtin_modules.h"
+#include "framework/utils/framework_settings.h"
 
 namespace Framework {
 namespace {
@@ -39,7 +40,7 @@ void LuaManager::BindGameTickFunc() { luaTickFunc = Global().Get<Engine::Callbac
 
 void LuaManager::OnCreate() {
   Engine::Log::Info("lua manager awake");
-  luaEnv = std::make_shared<Engine::LuaEnv>();
+  luaEnv = std::make_shared<Engine::LuaEnv>(FrameworkSettings::Get().luaMemoryLimit);
   PreloadBuiltinModules(luaEnv->State());
   luaEnv->AddLoader(&RawLuaLoader::Load);
   RunEntryScript();

@@ -5,6 +5,7 @@
 #include "engine/application/application.h"
 #include "engine/base/log_recorder.h"
 #include "engine/reflect/type.h"
+#include "framework/utils/framework_settings.h"
 
 namespace Framework {
 namespace {
@@ -53,7 +54,7 @@ void LogManager::RotateFiles() {
 void LogManager::InitLogManager() {
   const bool listening = logger != nullptr;
   shouldWriteLog = true;
-  logger = std::make_unique<FileLog::Logger>(true, GetFileFullPath(0));
+  logger = std::make_unique<FileLog::Logger>(true, GetFileFullPath(0), FrameworkSettings::Get().logFileLimit);
   if (listening) return;
   Engine::Log::AddRecorder(
       [self = Engine::Share(*this)](const std::string& message, const std::string& trace, Engine::LogType) {

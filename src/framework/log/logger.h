@@ -1,6 +1,7 @@
 // Writes time-stamped lines to a file, each through at once, so that the file is whole when the process dies.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -17,7 +18,8 @@ struct LoggerConfig {
 class Logger {
  public:
   /// Appends to the file, starting with a header line. One that cannot be opened gives a warning, and takes nothing.
-  Logger(bool enabled, const std::string& path);
+  /// The file grows to `limit` bytes at most: its last line then says that the later ones are dropped.
+  Logger(bool enabled, const std::string& path, size_t limit = SIZE_MAX);
   virtual ~Logger() = default;
 
   bool debug() const { return enabled; }
@@ -32,11 +34,16 @@ class Logger {
 
  private:
   void WriteToStream(std::string_view text);
+  std::string DroppingLine() const;
 
   bool enabled;
   bool printToScreen = false;
   bool printToFile = true;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> fileStream;
+  size_t m_limit;
+  size_t m_written = 0;
+  size_t m_droppingSize = 0;  // the room kept for the line that says so
+  bool m_dropping = false;
 };
 
 }  // namespace FileLog

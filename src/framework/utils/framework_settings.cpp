@@ -11,7 +11,9 @@ void FrameworkSettings::Describe(Engine::Type<FrameworkSettings>& type) {
       .Field("appID", &FrameworkSettings::appID)
       .Field("UWPAppID", &FrameworkSettings::UWPAppID)
       .Field("chEncpty", &FrameworkSettings::chEncpty)
-      .Field("jsonViewerUrl", &FrameworkSettings::jsonViewerUrl);
+      .Field("jsonViewerUrl", &FrameworkSettings::jsonViewerUrl)
+      .Field("luaMemoryLimit", &FrameworkSettings::luaMemoryLimit)
+      .Field("logFileLimit", &FrameworkSettings::logFileLimit);
 }
 
 const FrameworkSettings& FrameworkSettings::Get() {

@@ -1,6 +1,7 @@
-// The settings asset "FrameworkSettings": the keys and addresses that belong to a deployment.
+// The settings asset "FrameworkSettings": the keys, addresses and limits that belong to a deployment.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ class FrameworkSettings : public Engine::Asset {
   std::vector<int> chEncpty;
   /// The page that opens when a logged network message is copied.
   std::string jsonViewerUrl;
+  /// Bytes that the scripts may hold, as Lua counts them. Sized for a phone.
+  size_t luaMemoryLimit = size_t{512} << 20;
+  /// Bytes of each client log file; the lines past it are dropped.
+  size_t logFileLimit = size_t{32} << 20;
 };
 
 }  // namespace Framework

@@ -113,6 +113,7 @@ TEST_F(VersionsTest, StartReportsABrokenPackage) {
 TEST_F(VersionsTest, UpdateInstallsOnlyASoundNewerManifest) {
   const Server server("nginx");
   Versions::getDownloadURL = [&](const std::string& file) { return server.Url() + file; };
+  Versions::customLoadPath = [](const std::string& path) { return path == "asset" ? "alias" : ""; };
   Register("ma", ManifestText(99, "a name inside the other"));
   Register("main", ManifestText(5, "old"));
   const auto update = [](const std::string& name) {
@@ -164,6 +165,7 @@ TEST_F(VersionsTest, UpdateInstallsOnlyASoundNewerManifest) {
   WriteManifest(base + "15", 5, ManifestText(5, "same version"));
   EXPECT_EQ(update("main_15"), "");
   EXPECT_EQ(BundleInUse(), "same version") << "another checksum is another publish";
+  EXPECT_EQ(Versions::NameWithPaths["alias"], "asset");
 
   WriteManifest(base + "6", 6, ManifestText(6, "sub/new"));
   EXPECT_EQ(update("MAIN_6"), "");

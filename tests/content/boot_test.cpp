@@ -362,6 +362,15 @@ const BadPublish kBadPublishes[] = {
          ReplaceLine(text, "[Assets]", text.substr(line, text.find(',', line) - line + 1), "");
        });
      }},
+    {"TheDialogMovedToABundleToDownload",
+     [](const OnlineBoot& boot) {
+       boot.Republish([](std::string& text) {
+         const size_t line = text.rfind('\n', text.find(",MessageBox.prefab")) + 1;
+         const std::string id = text.substr(line, text.find(',', line) - line + 1);
+         const std::string bundle = BundleLine(text, "assets_a_");
+         ReplaceLine(text, "[Assets]", id, id + bundle.substr(0, bundle.find(',')));
+       });
+     }},
     {"NoManifestListed",
      [](const OnlineBoot& boot) { boot.EditDocument([](nlohmann::json& channel) { channel["manifests"] = {}; }); }},
     {"SideFileVersionAbc",

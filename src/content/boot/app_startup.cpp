@@ -113,6 +113,7 @@ void AppStartup::ConfigureRuntime() {
     Versions::customLoadPath = {this, &AppStartup::LoadByNameWithoutExtension};
   }
   Versions::OfflineMode = AppConfig::Get().development;
+  Versions::NeededBeforeDownload = {MessageBox::kTemplate};
   Versions::getDownloadURL = {&AppVersion::Get(), &AppVersion::getDownloadURL};
 }
 

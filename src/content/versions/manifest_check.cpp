@@ -1,6 +1,7 @@
 #include "content/versions/manifest_check.h"
 
 #include <unordered_set>
+#include <vector>
 
 #include "content/versions/versions.h"
 #include "engine/base/error.h"
@@ -56,12 +57,29 @@ void CheckShipped(const Manifest& manifest, const Manifest& shipped) {
   }
 }
 
+void CheckAtHand(const Manifest& manifest) {
+  for (const std::string& path : Versions::NeededBeforeDownload) {
+    const AssetInfo* asset = manifest.GetAsset(path);
+    if (!asset) continue;
+    const BundleInfo* holder = manifest.GetBundle(asset->bundle);
+    std::vector<const BundleInfo*> needed = manifest.GetDependencies(*holder);
+    needed.push_back(holder);
+    for (const BundleInfo* bundle : needed) {
+      if (!Versions::IsDownloaded(*bundle)) {
+        throw Engine::Error("'{}' is needed before anything is downloaded, but lies in '{}', which is not at hand",
+                            path, bundle->name);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void CheckManifest(const Manifest& manifest, const std::string& name, const Manifest* shipped) {
   CheckBundles(manifest, name);
   CheckAssets(manifest);
   if (shipped) CheckShipped(manifest, *shipped);
+  CheckAtHand(manifest);
 }
 
 }  // namespace Ostrel

@@ -11,7 +11,7 @@ namespace Ostrel {
 
 /// Throws with the first fault. `name` is the name that the manifest is registered under; `shipped` is the manifest
 /// of that name that came with the application, or null. Every asset path that `shipped` lists in a bundle of the
-/// application must still be listed.
+/// application must still be listed, and what `Versions::NeededBeforeDownload` names must lie in bundles at hand.
 void CheckManifest(const Manifest& manifest, const std::string& name, const Manifest* shipped);
 
 }  // namespace Ostrel

@@ -48,6 +48,7 @@ std::unordered_map<std::string, std::shared_ptr<Manifest>> Versions::NameWithMan
 std::unordered_map<std::string, std::string> Versions::BundleWithPathOrUrLs;
 std::unordered_map<std::string, std::string> Versions::NameWithPaths;
 std::unordered_set<std::string> Versions::PlayerAssets;
+Versions::Names Versions::NeededBeforeDownload;
 bool Versions::OfflineMode = false;
 std::string Versions::PlayerDataPath;
 std::string Versions::DownloadDataPath;

@@ -46,6 +46,9 @@ class Versions {
   static std::unordered_map<std::string, std::string> NameWithPaths;
   /// The bundles and manifests that came with the application.
   static std::unordered_set<std::string> PlayerAssets;
+  /// Asset paths that the client loads before it can download anything, such as the dialog that asks the player: a
+  /// manifest that puts one in a bundle that the device lacks is refused (`CheckManifest`).
+  static Names NeededBeforeDownload;
 
   /// No content server: everything is read from the package.
   static bool OfflineMode;

@@ -207,9 +207,12 @@ class KilledUpdate : public testing::Test {
 
   void Click() const { m_display.Operate("mousemove 238 145 click 1"); }
 
-  /// Waits for the question, and answers how long it took.
-  Clock::duration AwaitQuestion(Clock::time_point since) const {
-    while (!ShowsQuestion(m_display.Picture())) std::this_thread::sleep_for(5ms);
+  /// Waits for the question, and answers how long it took; none when it never came within a minute.
+  std::optional<Clock::duration> AwaitQuestion(Clock::time_point since) const {
+    while (!ShowsQuestion(m_display.Picture())) {
+      if (Clock::now() > since + 60s) return std::nullopt;
+      std::this_thread::sleep_for(5ms);
+    }
     return Clock::now() - since;
   }
 
@@ -244,7 +247,9 @@ TEST_F(KilledUpdate, DISABLED_EveryStartAfterAKillIsCleanAndOfOneVersion) {
     const auto start = Clock::now();
     ChildProcess timed = Launch();
     ASSERT_TRUE(FitWindow());
-    asking = AwaitQuestion(start);
+    const std::optional<Clock::duration> asked = AwaitQuestion(start);
+    ASSERT_TRUE(asked) << "no question";
+    asking = *asked;
     Click();
     const auto answered = Clock::now();
     while (!Said() && Clock::now() < answered + 120s) std::this_thread::sleep_for(1ms);
@@ -268,7 +273,7 @@ TEST_F(KilledUpdate, DISABLED_EveryStartAfterAKillIsCleanAndOfOneVersion) {
       moment = fmt::format("{} ms after the start", (Clock::now() - start) / 1ms);
     } else {
       ASSERT_TRUE(FitWindow());
-      AwaitQuestion(start);
+      ASSERT_TRUE(AwaitQuestion(start)) << "no question";
       Click();
       const auto answered = Clock::now();
       const auto delay = std::uniform_int_distribution<int64_t>(0, updating.count())(random);

@@ -324,6 +324,12 @@ std::string BundleLine(const std::string& text, const std::string& folder) {
   return text.substr(line, text.find('\n', line) - line);
 }
 
+/// "id," of the dialog's path, which starts its line in "[Assets]".
+std::string DialogId(const std::string& text) {
+  const size_t line = text.rfind('\n', text.find(",MessageBox.prefab")) + 1;
+  return text.substr(line, text.find(',', line) - line + 1);
+}
+
 struct BadPublish {
   const char* name;
   void (*spoil)(const OnlineBoot& boot);
@@ -343,7 +349,7 @@ void RenameBundleOfA(const OnlineBoot& boot, const std::string& name) {
 const BadPublish kBadPublishes[] = {
     {"UnknownBundleIds",
      [](const OnlineBoot& boot) {
-       boot.Republish([](std::string& text) { ReplaceLine(text, "[Assets]", "0,", "0,99"); });
+       boot.Republish([](std::string& text) { ReplaceLine(text, "[Assets]", DialogId(text), DialogId(text) + "99"); });
      }},
     {"TwoBundlesOfOneName",
      [](const OnlineBoot& boot) {
@@ -357,18 +363,13 @@ const BadPublish kBadPublishes[] = {
     {"ABundleNamedMainVersion", [](const OnlineBoot& boot) { RenameBundleOfA(boot, "main.version"); }},
     {"TheDialogUnlisted",
      [](const OnlineBoot& boot) {
-       boot.Republish([](std::string& text) {
-         const size_t line = text.rfind('\n', text.find(",MessageBox.prefab")) + 1;
-         ReplaceLine(text, "[Assets]", text.substr(line, text.find(',', line) - line + 1), "");
-       });
+       boot.Republish([](std::string& text) { ReplaceLine(text, "[Assets]", DialogId(text), ""); });
      }},
     {"TheDialogMovedToABundleToDownload",
      [](const OnlineBoot& boot) {
        boot.Republish([](std::string& text) {
-         const size_t line = text.rfind('\n', text.find(",MessageBox.prefab")) + 1;
-         const std::string id = text.substr(line, text.find(',', line) - line + 1);
          const std::string bundle = BundleLine(text, "assets_a_");
-         ReplaceLine(text, "[Assets]", id, id + bundle.substr(0, bundle.find(',')));
+         ReplaceLine(text, "[Assets]", DialogId(text), DialogId(text) + bundle.substr(0, bundle.find(',')));
        });
      }},
     {"NoManifestListed",

@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 TARGET ?= all
 FILTER ?= .
 
-.PHONY: build dev run run-online test sanitize threads lint format bench soak packages clean
+.PHONY: build dev run run-online test sanitize threads lint format bench soak kill-update packages clean
 
 # $(call compile,PRESET,TARGETS)
 compile = { test -f build/$(1)/build.ninja || cmake --preset $(1); } && cmake --build build/$(1) -j $(JOBS) --target $(2)
@@ -45,6 +45,11 @@ bench: packages
 soak: packages
 	@$(call compile,release,app_tests)
 	build/release/app_tests --gtest_also_run_disabled_tests --gtest_filter='Soak.*AnHour*'
+
+# The real program, killed at random moments of an update; KILLS=n runs, KILL_SEED picks the moments.
+kill-update: packages
+	@$(call compile,release,app_tests)
+	build/release/app_tests --gtest_also_run_disabled_tests --gtest_filter='KilledUpdate.*'
 
 lint: packages
 	scripts/format.sh --dry-run --Werror

@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "content/boot/app_language.h"
 #include "content/boot/app_version.h"
 #include "content/boot/login_servers.h"
+#include "content/download/crc32.h"
 #include "content/download/download.h"
 #include "content/resources/assets_util.h"
 #include "content/runtime/updater.h"
@@ -55,12 +58,13 @@ Pack::ContentTree Game(const std::string& edition) {
   return tree;
 }
 
+/// "?" for each edition that cannot be read.
 std::string Editions() {
   std::string editions;
   for (const char* folder : {"A", "B", "C"}) {
     Tolvane::AssetsUtil::Handle item;
     Tolvane::AssetsUtil::LoadText(0, fmt::format("Assets/{}/edition.txt", folder), &item);
-    editions += item->GetText().value_or("?");
+    editions += item ? item->GetText().value_or("?") : "?";
   }
   return editions;
 }
@@ -217,6 +221,38 @@ class OnlineBoot : public testing::Test {
   Server m_server;
   const std::string m_base;
   LogCapture m_log;
+
+ public:
+  void Put(const std::string& name, std::string_view content) const { m_server.Put(name, content); }
+  std::string Served(const std::string& name) const { return *Files::Read(m_server.Folder() + "/" + name); }
+
+  /// The keys of the questions of the last run, each followed by a space.
+  static std::string Questions() { return Files::Read(ScratchFolder() + "/questions").value_or(""); }
+
+  static std::string Installed() { return Engine::Application::PersistentDataPath() + "/Bundles"; }
+
+  std::string ServedManifestName() const {
+    return nlohmann::json::parse(*Files::Read(m_server.Folder() + "/version.json"))["googlePlay"]["manifests"][0];
+  }
+
+  /// Serves, in the place of the served manifest, its text as `spoil` leaves it, with a side file that matches.
+  void Republish(const std::function<void(std::string&)>& spoil) const {
+    const std::string old_name = ServedManifestName();
+    std::string text = *Files::Read(m_server.Folder() + "/" + old_name);
+    spoil(text);
+    const uint32_t crc = Ostrel::CRC32::Of(text);
+    const std::string name = fmt::format("main_{}", crc);
+    const std::string side = *Files::Read(m_server.Folder() + "/" + old_name + ".version");
+    m_server.Put(name, text);
+    m_server.Put(name + ".version", fmt::format("{},{},{}", side.substr(0, side.find(',')), text.size(), crc));
+    EditDocument([&](nlohmann::json& channel) { channel["manifests"] = {name}; });
+  }
+
+  void EditDocument(const std::function<void(nlohmann::json&)>& edit) const {
+    nlohmann::json document = nlohmann::json::parse(*Files::Read(m_server.Folder() + "/version.json"));
+    edit(document["googlePlay"]);
+    m_server.Put("version.json", document.dump());
+  }
 };
 
 TEST_F(OnlineBoot, EveryFailureOnTheWayOffersAnotherTry) {
@@ -351,6 +387,113 @@ TEST_F(UpdateFromAFaultyServer, FailsCleanlyAndTheNextStartHeals) {
     const int left = std::string_view(outcome).starts_with("111") ? 0 : 1;
     EXPECT_EQ(Outcome(Launch()), fmt::format("111 at 1.1.0.0.1 after {} questions", left)) << label;
   }
+}
+
+/// Replaces the line of `section` that starts with `start`.
+void ReplaceLine(std::string& text, const std::string& section, const std::string& start, const std::string& by) {
+  const size_t line = text.find("\n" + start, text.find(section));
+  text.replace(line + 1, text.find('\n', line + 1) - line - 1, by);
+}
+
+/// The line of the bundle of the folder, as "id,name,crc,size,assets,deps".
+std::string BundleLine(const std::string& text, const std::string& folder) {
+  const size_t name = text.find("," + folder);
+  const size_t line = text.rfind('\n', name) + 1;
+  return text.substr(line, text.find('\n', line) - line);
+}
+
+/// "id," of the dialog's path, which starts its line in "[Assets]".
+std::string DialogId(const std::string& text) {
+  const size_t line = text.rfind('\n', text.find(",MessageBox.prefab")) + 1;
+  return text.substr(line, text.find(',', line) - line + 1);
+}
+
+struct BadPublish {
+  const char* name;
+  void (*spoil)(const OnlineBoot& boot);
+};
+
+class BadPublishes : public OnlineBoot, public testing::WithParamInterface<BadPublish> {};
+
+void RenameBundleOfA(const OnlineBoot& boot, const std::string& name) {
+  boot.Republish([&](std::string& text) {
+    const std::string line = BundleLine(text, "assets_a_");
+    const auto fields = Engine::Split(line, ',');
+    ReplaceLine(text, "[Bundles]", line,
+                fmt::format("{},{},{},{},{},{}", fields[0], name, fields[2], fields[3], fields[4], fields[5]));
+  });
+}
+
+const BadPublish kBadPublishes[] = {
+    {"UnknownBundleIds",
+     [](const OnlineBoot& boot) {
+       boot.Republish([](std::string& text) { ReplaceLine(text, "[Assets]", DialogId(text), DialogId(text) + "99"); });
+     }},
+    {"TwoBundlesOfOneName",
+     [](const OnlineBoot& boot) {
+       boot.Republish([](std::string& text) {
+         const std::string line = BundleLine(text, "assets_a_");
+         const size_t groups = text.find("[Groups]");
+         text.insert(text.rfind('\n', groups - 2) + 1, "9" + line.substr(line.find(',')) + "\n");
+       });
+     }},
+    {"ABundleNamedMain", [](const OnlineBoot& boot) { RenameBundleOfA(boot, "main"); }},
+    {"ABundleNamedMainVersion", [](const OnlineBoot& boot) { RenameBundleOfA(boot, "main.version"); }},
+    {"TheDialogUnlisted",
+     [](const OnlineBoot& boot) {
+       boot.Republish([](std::string& text) { ReplaceLine(text, "[Assets]", DialogId(text), ""); });
+     }},
+    {"TheDialogMovedToABundleToDownload",
+     [](const OnlineBoot& boot) {
+       boot.Republish([](std::string& text) {
+         const std::string bundle = BundleLine(text, "assets_a_");
+         ReplaceLine(text, "[Assets]", DialogId(text), DialogId(text) + bundle.substr(0, bundle.find(',')));
+       });
+     }},
+    {"NoManifestListed",
+     [](const OnlineBoot& boot) { boot.EditDocument([](nlohmann::json& channel) { channel["manifests"] = {}; }); }},
+    {"SideFileVersionAbc",
+     [](const OnlineBoot& boot) {
+       const std::string side = boot.ServedManifestName() + ".version";
+       boot.Put(side, "abc" + boot.Served(side).substr(boot.Served(side).find(',')));
+     }},
+    {"SideFileVersionNegative",
+     [](const OnlineBoot& boot) {
+       const std::string side = boot.ServedManifestName() + ".version";
+       boot.Put(side, "-5" + boot.Served(side).substr(boot.Served(side).find(',')));
+     }},
+};
+
+TEST_P(BadPublishes, AreRefusedWithTheDialogAndTheNextStartAgainstTheMendedServerHeals) {
+  Publish("1");
+  GetParam().spoil(*this);
+  EXPECT_EQ(Outcome(Launch()), "- at 1.1.0.0.0 after 3 questions");
+  EXPECT_EQ(Questions(), "CheckNetwork CheckNetwork CheckNetwork ");
+  EXPECT_EQ(Files::List(Installed()), std::vector<std::string>{}) << "nothing installed, nothing downloaded";
+
+  Publish("1");
+  EXPECT_EQ(Outcome(Launch()), "111 at 1.1.0.0.1 after 1 questions");
+  EXPECT_EQ(Outcome(Launch()), "111 at 1.1.0.0.1 after 0 questions");
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, BadPublishes, testing::ValuesIn(kBadPublishes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OnlineBoot, ADownloadedBundleDamagedOnTheDeviceIsDeletedWhenItFailsAndFetchedAgain) {
+  Publish("1");
+  ASSERT_EQ(Outcome(Launch()), "111 at 1.1.0.0.1 after 1 questions");
+  const auto names = Files::List(Installed());
+  const auto a = std::ranges::find_if(names, [](const auto& name) { return name.starts_with("assets_a_"); });
+  ASSERT_NE(a, names.end());
+  const std::string path = Installed() + "/" + *a;
+  std::string bytes = *Files::Read(path);
+  std::fill(bytes.end() - 200, bytes.end(), '\0');
+  Files::Write(path, bytes);
+
+  EXPECT_EQ(Outcome(Launch()), "?11 at 1.1.0.0.1 after 0 questions");
+  EXPECT_FALSE(Files::Exists(path));
+  EXPECT_EQ(Outcome(Launch()), "111 at 1.1.0.0.1 after 1 questions");
+  EXPECT_TRUE(Files::Exists(path));
 }
 
 }  // namespace

@@ -86,6 +86,22 @@ TEST_F(VersionsTest, StartPrefersADownloadedManifestOnlyWhenItCountsAndIsIntact)
   EXPECT_EQ(frames[0], frames[1]) << "the temporary copy must not change the length of a start";
 }
 
+TEST_F(VersionsTest, StartGoesBackToTheShippedManifestFromAnInstalledOneThatWouldBreakIt) {
+  Ship(ManifestText(5, "shipped"));
+  Versions::PlayerAssets.insert("shipped");
+  const std::string installed = Versions::GetDownloadDataPath("main");
+  const std::string faults[] = {ManifestText(6, "downloaded") + "1,downloaded,0,4,,\n",
+                                "[Version]\n6\n[Paths]\n0,-1,other\n[Assets]\n0,0\n[Bundles]\n0,downloaded,0,4,0,\n",
+                                "[Bundles]\nmalformed"};
+  for (const std::string& fault : faults) {
+    WriteManifest(installed, 6, fault);
+    EXPECT_EQ(Finished(Versions::InitializeAsync())->error, "");
+    EXPECT_EQ(BundleInUse(), "shipped") << fault;
+  }
+  EXPECT_EQ(m_log.Count("Unable to use the downloaded main with error"), 3);
+  EXPECT_TRUE(m_log.Has("'asset', which the application ships, is missing"));
+}
+
 TEST_F(VersionsTest, StartReportsABrokenPackage) {
   Ship("[Bundles]\nmalformed");
   EXPECT_TRUE(Finished(Versions::InitializeAsync())->error.starts_with("Failed to load "));
@@ -97,6 +113,7 @@ TEST_F(VersionsTest, StartReportsABrokenPackage) {
 TEST_F(VersionsTest, UpdateInstallsOnlyASoundNewerManifest) {
   const Server server("nginx");
   Versions::getDownloadURL = [&](const std::string& file) { return server.Url() + file; };
+  Versions::customLoadPath = [](const std::string& path) { return path == "asset" ? "alias" : ""; };
   Register("ma", ManifestText(99, "a name inside the other"));
   Register("main", ManifestText(5, "old"));
   const auto update = [](const std::string& name) {
@@ -111,18 +128,44 @@ TEST_F(VersionsTest, UpdateInstallsOnlyASoundNewerManifest) {
   WriteManifest(base + "2", 6, "[Bundles]\nmalformed");
   WriteManifest(base + "3", 6, ManifestText(6, "../escape"));
   WriteManifest(base + "4", 6, ManifestText(6, "/absolute"));
+  const std::string one_asset = "[Version]\n6\n[Paths]\n0,-1,asset\n[Assets]\n";
+  WriteManifest(base + "7", 6, one_asset + "0,1\n[Bundles]\n0,new,0,4,0,\n");
+  WriteManifest(base + "8", 6, one_asset + "0,0\n[Bundles]\n0,new,0,4,0,5\n");
+  WriteManifest(base + "9", 6, one_asset + "0,0\n[Bundles]\n0,new,0,4,0,\n1,new,0,8,,\n");
+  WriteManifest(base + "10", 6, ManifestText(6, "main"));
+  WriteManifest(base + "11", 6, ManifestText(6, "main.version"));
+  WriteManifest(base + "12", 6, ManifestText(6, "MA.VERSION"));
+  WriteManifest(base + "13", 6, ManifestText(6, "new"));
+  Files::Write(base + "13.version", "abc,10,1");
+  WriteManifest(base + "14", 6, ManifestText(6, "new"));
+  Files::Write(base + "14.version", "-5,10,1");
   const std::pair<std::string, std::string> failures[] = {{"main_1", "download crc"},
                                                           {"main_2", "expected 6 fields"},
                                                           {"main_3", "Unsafe bundle name"},
                                                           {"main_4", "Unsafe bundle name"},
+                                                          {"main_7", "'asset' lies in the unknown bundle 1"},
+                                                          {"main_8", "depends on the unknown bundle 5"},
+                                                          {"main_9", "the bundle 'new' is listed twice"},
+                                                          {"main_10", "'main' has the name of a manifest's file"},
+                                                          {"main_11", "name of a manifest's file"},
+                                                          {"main_12", "name of a manifest's file"},
+                                                          {"main_13", "main_13.version is no version file"},
+                                                          {"main_14", "main_14.version is no version file"},
                                                           {"main_404", "404"},
                                                           {"../main_1", "Unsafe manifest name"}};
   for (const auto& [name, error] : failures) EXPECT_NE(update(name).find(error), std::string::npos) << name;
+  EXPECT_TRUE(Files::List(Versions::DownloadDataPath).empty());
+  EXPECT_TRUE(Versions::NameWithPaths.empty()) << "a refused manifest names no alias";
 
-  WriteManifest(base + "5", 5, ManifestText(5, "same version"));
+  WriteManifest(base + "5", 5, ManifestText(5, "old"));
   EXPECT_EQ(update("main_5"), "");
   EXPECT_EQ(BundleInUse(), "old");
-  EXPECT_TRUE(Files::List(Versions::DownloadDataPath).empty());
+  EXPECT_TRUE(Files::List(Versions::DownloadDataPath).empty()) << "the same version and checksum is no change";
+
+  WriteManifest(base + "15", 5, ManifestText(5, "same version"));
+  EXPECT_EQ(update("main_15"), "");
+  EXPECT_EQ(BundleInUse(), "same version") << "another checksum is another publish";
+  EXPECT_EQ(Versions::NameWithPaths["alias"], "asset");
 
   WriteManifest(base + "6", 6, ManifestText(6, "sub/new"));
   EXPECT_EQ(update("MAIN_6"), "");
@@ -164,6 +207,9 @@ TEST_F(VersionsTest, LocatesAndSizesBundles) {
   Register("second", ManifestText(1, "absent"));
   const auto all = Finished(Versions::GetDownloadSizeAsync());
   ASSERT_EQ(all->result.size(), 2);
+  Versions::PlayerAssets.insert({"first", "second.version"});
+  Register("third", "[Bundles]\n0,first,0,1,,\n1,second.version,0,1,,\n");
+  EXPECT_EQ(Finished(Versions::GetDownloadSizeAsync())->totalSize, 112) << "a manifest's files are no bundles";
   EXPECT_EQ(all->result[0].crc, 7);
   const BundleInfo* bundle = nullptr;
   Versions::BundleList dependencies;

@@ -60,4 +60,8 @@ int ChildProcess::Wait() {
   return *m_status;
 }
 
+void ChildProcess::Kill() const {
+  if (!m_status) kill(m_id, SIGKILL);
+}
+
 }  // namespace Testing

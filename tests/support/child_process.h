@@ -24,6 +24,8 @@ class ChildProcess {
 
   /// Waits for its end, and answers its exit status: -1 when a signal ended it.
   int Wait();
+  /// Ends it at once, as a phone ends an app that it needs the memory of; `Wait` then answers -1.
+  void Kill() const;
 
  private:
   Ending m_ending;

@@ -113,6 +113,7 @@ void AppStartup::ConfigureRuntime() {
     Versions::customLoadPath = {this, &AppStartup::LoadByNameWithoutExtension};
   }
   Versions::OfflineMode = AppConfig::Get().development;
+  Versions::NeededBeforeDownload = {MessageBox::kTemplate};
   Versions::getDownloadURL = {&AppVersion::Get(), &AppVersion::getDownloadURL};
 }
 
@@ -141,12 +142,19 @@ void AppStartup::Follow(const VersionDocument& document) {
   }
   const bool differs =
       served.c != versionInfo.curC() || served.d != versionInfo.curD() || served.e != versionInfo.curE();
-  if (differs) versionInfo.RecordTempVersion(served.a, served.b, served.c, served.d, served.e);
-  if (differs && !document.manifests.empty()) {
-    StartRoutine(UpdateManifests(document.manifests));
-  } else {
+  if (!differs) {
     LoadUpdateScene();
+    return;
   }
+  // Content changes only with a manifest: storing a version that names none would claim content that never came, and
+  // the next start would not look for it again.
+  if (document.manifests.empty()) {
+    Engine::Log::Error("Failed to update to {0}: the version document lists no manifest", served.Text());
+    OfferRetry({this, [](AppStartup& self) { self.StartRoutine(self.CheckCDNVersion()); }});
+    return;
+  }
+  versionInfo.RecordTempVersion(served.a, served.b, served.c, served.d, served.e);
+  StartRoutine(UpdateManifests(document.manifests));
 }
 
 Engine::Routine AppStartup::UpdateManifests(std::vector<std::string> manifests) {

@@ -12,7 +12,6 @@ namespace {
 using Engine::Text;
 using Tolvane::AssetsUtil;
 
-constexpr const char* kTemplate = "Assets/AppRes/UI/Prefabs/MessageBox.prefab";
 constexpr std::pair<std::string_view, bool> kButtons[] = {
     {"Buttons/Ok", true}, {"Buttons/No", false}, {"ExitBtn", false}};
 

@@ -24,6 +24,9 @@ class MessageBox : public Engine::Shared {
   /// True for the first button; false for the second and for the close button.
   using Completed = Engine::Callback<void(bool)>;
 
+  /// The dialog's template, which must load before anything can be downloaded.
+  static constexpr const char* kTemplate = "Assets/AppRes/UI/Prefabs/MessageBox.prefab";
+
   static std::shared_ptr<MessageBox> Show(const std::string& title, const std::string& content, Completed completed,
                                           const std::string& ok, const std::string& no);
   /// The boot's kind of question: "Tip", with the start-up text `ok_key` and "Exit" on the buttons.

@@ -101,7 +101,8 @@ void UpdateScreen::OnComplete(Ostrel::Operation& operation) {
   }
   OnProgress(1);
   OnMessage(TextOf("UpdateComplete"));
-  StartRoutine(EnterStartScene());
+  // The version is stored only for content that is all there, so what was fetched is counted once more.
+  StartRoutine(CheckUpdate());
 }
 
 Engine::Routine UpdateScreen::EnterStartScene() {

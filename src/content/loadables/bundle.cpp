@@ -75,6 +75,7 @@ void Bundle::FinishOpening() {
     return;
   }
   assetBundle = std::exchange(request, nullptr)->Take();
+  if (!assetBundle) Versions::DropDamaged(info);
   Finish(assetBundle ? "" : "assetBundle == null");
 }
 

@@ -1,6 +1,8 @@
 #include "content/loadables/bundled_asset.h"
 
+#include "content/loadables/bundle.h"
 #include "content/loadables/dependencies.h"
+#include "content/versions/versions.h"
 #include "engine/bundles/asset_bundle.h"
 
 namespace Ostrel {
@@ -42,6 +44,12 @@ void BundledAsset::Import(std::string_view no_bundle_error, std::string_view no_
     return;
   }
   asset = bundle->LoadAsset(pathOrURL, *type);
+  // A file that fails to read may be damaged on the device.
+  if (!asset) {
+    for (const auto& each : dependencies->bundles) {
+      if (each) Versions::DropDamaged(each->info);
+    }
+  }
   Finish(std::string(asset ? "" : no_asset_error));
 }
 

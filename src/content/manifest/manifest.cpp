@@ -66,6 +66,7 @@ void Manifest::Load(const std::string& path) {
   Engine::Log::Info("Manifest.Load->{0}", path);
   Clear();
   const std::string content = Files::Read(path).value_or("");
+  crc = CRC32::Of(content);
   std::string_view text = content;
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
 

@@ -56,6 +56,7 @@ class Manifest {
   std::string name;
   int32_t id = 0;  // its place in the registry
   int32_t version = 0;
+  uint32_t crc = 0;  // of the file that it was read from; 0 for a missing one
   std::string appVersion;
   std::vector<std::string> directories;
   std::vector<std::string> allAssetPaths;

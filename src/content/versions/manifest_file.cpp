@@ -1,10 +1,13 @@
 #include "content/versions/manifest_file.h"
 
+#include <unordered_map>
+
 #include "content/download/download.h"
 #include "content/manifest/string_extensions.h"
 #include "content/runtime/logger.h"
 #include "content/runtime/pass.h"
 #include "content/runtime/utility.h"
+#include "content/versions/manifest_check.h"
 #include "content/versions/versions.h"
 #include "engine/base/files.h"
 #include "engine/net/web_request.h"
@@ -16,6 +19,25 @@ namespace Files = Engine::Files;
 
 constexpr float kSideFileShare = 0.2f;
 constexpr uint64_t kSideFileLimit = 512;  // "version,length,crc" is a few dozen bytes
+
+/// Without the alias hook: a manifest names its aliases only once it has been chosen.
+std::shared_ptr<Manifest> ReadManifest(const std::string& path) {
+  auto manifest = std::make_shared<Manifest>();
+  manifest->Load(path);
+  return manifest;
+}
+
+void Adopt(std::shared_ptr<Manifest>& target, std::shared_ptr<Manifest> chosen, const std::string& name) {
+  chosen->name = name;
+  chosen->onReadAsset = &Versions::OnReadAsset;
+  for (const AssetInfo& asset : chosen->assets) Versions::OnReadAsset(chosen->allAssetPaths[asset.id]);
+  target = std::move(chosen);
+}
+
+std::unordered_map<std::string, std::shared_ptr<const Manifest>>& ShippedManifests() {
+  static std::unordered_map<std::string, std::shared_ptr<const Manifest>> shipped;
+  return shipped;
+}
 
 }  // namespace
 
@@ -50,7 +72,10 @@ std::string ManifestFile::ManifestName() const {
 bool ManifestFile::changed() const {
   if (!versionFile) return false;
   const std::shared_ptr<Manifest> registered = Versions::GetManifest(ManifestName());
-  return !registered || registered->version < versionFile->version;
+  // The same version with another checksum is another publish of it, as the copy that came with the application
+  // already counts it: so a fault of a publish can be put right without raising the version.
+  return !registered || registered->version < versionFile->version ||
+         (registered->version == versionFile->version && registered->crc != versionFile->crc);
 }
 
 void ManifestFile::OnLoad() {
@@ -93,7 +118,11 @@ void ManifestFile::ReadVersion() {
     Finish("version not exist.");
     return;
   }
-  versionFile = ManifestVersionFile::Load(CopyOf(versionName));
+  versionFile = ReadVersionFile(CopyOf(versionName));
+  if (!versionFile) {
+    Finish(fmt::format("{} is no version file", versionName));
+    return;
+  }
   Logger::I("Read {0} with version {1} crc {2}", name, versionFile->version, versionFile->crc);
   if (Utility::HasCRC32(CopyOf(name), versionFile->crc)) {
     Logger::I("Skip to download {0}, because nothing to update.", name);
@@ -102,6 +131,10 @@ void ManifestFile::ReadVersion() {
     Fetch(name);
     status = LoadableStatus::Downloading;
   }
+}
+
+std::optional<ManifestVersionFile> ManifestFile::ReadVersionFile(const std::string& path) const {
+  return ManifestVersionFile::Load(path);
 }
 
 BuiltinManifestFile::BuiltinManifestFile() = default;
@@ -126,13 +159,30 @@ std::optional<ManifestFile::FetchState> BuiltinManifestFile::PollFetch() {
   return state;
 }
 
+const Manifest* BuiltinManifestFile::Shipped(const std::string& name) {
+  const auto found = ShippedManifests().find(name);
+  return found == ShippedManifests().end() ? nullptr : found->second.get();
+}
+
 void BuiltinManifestFile::Override() {
   if (!versionFile) return;
-  Versions::Override(target);
+  std::shared_ptr<Manifest> chosen = ReadManifest(CopyOf(name));
+  ShippedManifests()[name] = chosen;
   const std::string downloaded = Versions::GetDownloadDataPath(name);
   const auto side = ManifestVersionFile::Load(Manifest::GetVersionFile(downloaded));
   const bool newer = side.version > version() || (side.version == version() && side.crc != versionFile->crc);
-  target->Load(newer && Utility::HasCRC32(downloaded, side.crc) ? downloaded : CopyOf(name));
+  if (newer && Utility::HasCRC32(downloaded, side.crc)) {
+    // An earlier client may have installed what this one refuses; the shipped copy is always there to go back to.
+    try {
+      std::shared_ptr<Manifest> installed = ReadManifest(downloaded);
+      CheckManifest(*installed, name, chosen.get());
+      chosen = std::move(installed);
+    } catch (const Engine::Error& fault) {
+      Logger::E("Unable to use the downloaded {0} with error: {1}", name, fault.what());
+    }
+  }
+  Adopt(target, std::move(chosen), name);
+  Versions::Override(target);
 }
 
 std::string DownloadManifestFile::GetTemporaryPath(const std::string& filename) {
@@ -172,10 +222,13 @@ void DownloadManifestFile::OnFetched() {
     target = Versions::GetManifest(ManifestName());
     return;
   }
-  target->Load(CopyOf(name));
-  for (const BundleInfo& bundle : target->bundles) {
-    if (!Files::StaysInside(bundle.name)) throw Engine::Error("Unsafe bundle name '{}'", bundle.name);
-  }
+  std::shared_ptr<Manifest> fetched = ReadManifest(CopyOf(name));
+  CheckManifest(*fetched, ManifestName(), BuiltinManifestFile::Shipped(ManifestName()));
+  Adopt(target, std::move(fetched), name);
+}
+
+std::optional<ManifestVersionFile> DownloadManifestFile::ReadVersionFile(const std::string& path) const {
+  return ManifestVersionFile::LoadStrict(path);
 }
 
 void DownloadManifestFile::Override() {

@@ -59,6 +59,8 @@ class ManifestFile : public Loadable {
   virtual std::optional<FetchState> PollFetch() = 0;
   /// The manifest's temporary copy is in place. What it throws fails the load.
   virtual void OnFetched() {}
+  /// None for a side file that cannot be used.
+  virtual std::optional<ManifestVersionFile> ReadVersionFile(const std::string& path) const;
 
   std::string versionName;
 
@@ -77,7 +79,11 @@ class BuiltinManifestFile : public ManifestFile {
   BuiltinManifestFile();
   ~BuiltinManifestFile() override;
 
-  /// Prefers a downloaded copy that is intact and either newer, or of the same version with another checksum.
+  /// The manifest of that name that came with the application, once it has been registered; null before.
+  static const Manifest* Shipped(const std::string& name);
+
+  /// Prefers a downloaded copy that is intact, passes `CheckManifest`, and is either newer or of the same version with
+  /// another checksum. A copy that fails the check is reported and left alone.
   void Override() override;
   void DownloadAsync(const std::string& url, const std::string& savePath);
 
@@ -99,6 +105,8 @@ class DownloadManifestFile : public ManifestFile {
 
  private:
   void OnLoad() override;
+  /// A side file from the server decides what is installed, so one that is not exactly three numbers fails the load.
+  std::optional<ManifestVersionFile> ReadVersionFile(const std::string& path) const override;
   std::string AddressOf(const std::string& file) const override;
   std::string CopyOf(const std::string& file) const override { return GetTemporaryPath(file); }
   void Fetch(const std::string& file) override;

@@ -41,8 +41,6 @@ void FillIfEmpty(std::string& value, std::string_view fallback) {
   if (value.empty()) value = fallback;
 }
 
-bool IsShipped(const BundleInfo& bundle) { return Versions::PlayerAssets.contains(bundle.name); }
-
 }  // namespace
 
 Versions::ManifestList Versions::Manifests;
@@ -50,6 +48,7 @@ std::unordered_map<std::string, std::shared_ptr<Manifest>> Versions::NameWithMan
 std::unordered_map<std::string, std::string> Versions::BundleWithPathOrUrLs;
 std::unordered_map<std::string, std::string> Versions::NameWithPaths;
 std::unordered_set<std::string> Versions::PlayerAssets;
+Versions::Names Versions::NeededBeforeDownload;
 bool Versions::OfflineMode = false;
 std::string Versions::PlayerDataPath;
 std::string Versions::DownloadDataPath;
@@ -215,6 +214,29 @@ Versions::BundleList Versions::GetBundlesWithAssets(const ManifestList& manifest
     }
   }
   return bundles;
+}
+
+bool Versions::IsShipped(const BundleInfo& bundle) {
+  if (!PlayerAssets.contains(bundle.name)) return false;
+  return std::ranges::none_of(Manifests, [&](const auto& manifest) {
+    return bundle.name == manifest->name || bundle.name == Manifest::GetVersionFile(manifest->name);
+  });
+}
+
+bool Versions::DropDamaged(const BundleInfo& bundle) {
+  // A file that was found whole is not read again in this run, however often its assets fail for other reasons.
+  static std::unordered_set<std::string> whole;
+  if (OfflineMode || IsShipped(bundle) || !Files::StaysInside(bundle.name) || whole.contains(bundle.name)) return false;
+  const std::string path = GetDownloadDataPath(bundle.name);
+  if (!Files::Exists(path)) return false;
+  if (Utility::HasCRC32(path, bundle.crc)) {
+    whole.insert(bundle.name);
+    return false;
+  }
+  Logger::E("{0} is damaged: it is deleted, and the next update downloads it again.", path);
+  Files::Remove(path);
+  BundleWithPathOrUrLs.erase(bundle.name);
+  return true;
 }
 
 bool Versions::IsDownloaded(const BundleInfo& bundle) {

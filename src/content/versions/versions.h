@@ -46,6 +46,9 @@ class Versions {
   static std::unordered_map<std::string, std::string> NameWithPaths;
   /// The bundles and manifests that came with the application.
   static std::unordered_set<std::string> PlayerAssets;
+  /// Asset paths that the client loads before it can download anything, such as the dialog that asks the player: a
+  /// manifest that puts one in a bundle that the device lacks is refused (`CheckManifest`).
+  static Names NeededBeforeDownload;
 
   /// No content server: everything is read from the package.
   static bool OfflineMode;
@@ -93,8 +96,15 @@ class Versions {
   static BundleList GetBundlesWithGroups(const ManifestList& manifests, const Names& groupNames);
   static BundleList GetBundlesWithAssets(const ManifestList& manifests, const Names& assetNames);
 
-  /// A file of the right length counts, whatever its checksum.
+  /// Came with the application as that bundle: a manifest or side file of ours is no bundle, whatever a manifest
+  /// calls its bundles.
+  static bool IsShipped(const BundleInfo& bundle);
+  /// A file of the right length counts: every file under a bundle's name was checked when it was written, and one that
+  /// is damaged later is found when it fails to open (`DropDamaged`).
   static bool IsDownloaded(const BundleInfo& bundle);
+  /// For a bundle that failed to open or to read: when the downloaded file does not have the bundle's checksum, deletes
+  /// it and forgets where the bundle lies, so that the next update downloads it again. Answers whether it did.
+  static bool DropDamaged(const BundleInfo& bundle);
   /// Worked out once per name: a server address stays even after the bundle has been downloaded.
   static std::string GetBundlePathOrURL(const BundleInfo& bundle);
   static void SetBundlePathOrURl(const std::string& name, const std::string& location);

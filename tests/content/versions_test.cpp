@@ -174,6 +174,20 @@ TEST_F(VersionsTest, UpdateInstallsOnlyASoundNewerManifest) {
   EXPECT_EQ(Files::List(Versions::DownloadDataPath), (Texts{"main", "main.version"}));
 }
 
+TEST_F(VersionsTest, AnUpdateTriedAgainAsTheLastTryFailsFetchesItsFilesAgain) {
+  const Server server("nginx");
+  Versions::getDownloadURL = [&](const std::string& file) { return server.Url() + file; };
+  Register("main", ManifestText(5, "old"));
+  WriteManifest(server.Folder() + "/main_9", 6, ManifestText(6, "main"));
+  std::shared_ptr<Operation> again;
+  const auto first = Versions::UpdateAsync({"main_9"});
+  // The player's retry comes in the frame that reported the failure, while the queue still remembers the side file.
+  first->completed = [&](Operation&) { again = Versions::UpdateAsync({"main_9"}); };
+  ASSERT_TRUE(Await([&] { return again && again->isDone() && Download::Cache.empty(); }));
+  EXPECT_NE(first->error.find("name of a manifest's file"), std::string::npos) << first->error;
+  EXPECT_NE(again->error.find("name of a manifest's file"), std::string::npos) << again->error;
+}
+
 TEST_F(VersionsTest, StartupKeepsTheShippedManifestAfterAFailedUpdate) {
   Ship(ManifestText(5, "shipped"));
   const Server server("nginx");

@@ -205,6 +205,9 @@ void DownloadManifestFile::Fetch(const std::string& file) {
   // A manifest has no size known beforehand, and so the download's own limit.
   download = Download::DownloadAsync(
       {.url = AddressOf(file), .savePath = CopyOf(file), .limit = file == versionName ? kSideFileLimit : 0});
+  // A retry in the frame that reported the last try gets that try back from the queue's cache, and its copy was just
+  // removed: it has to be fetched again.
+  if (download->isDone()) download->Retry();
 }
 
 std::optional<ManifestFile::FetchState> DownloadManifestFile::PollFetch() {

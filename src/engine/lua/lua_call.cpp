@@ -92,7 +92,7 @@ const Overload& Choose(lua_State* L, int first, const Operation& operation) {
 
 void* RootOfSelf(lua_State* L, const TypeInfo& type) {
   const LuaBox* box = LuaBox::At(L, 1);
-  if (box && box->IsInstance() && !box->IsDestroyed() && box->IsA(type)) return box->root;
+  if (box && box->IsInstance() && !box->IsDestroyed() && box->IsA(type)) return box->Root();
   throw Error("self: {} expected, got {}", type.FullName(), LuaReader(L, 1).Found());
 }
 

@@ -54,12 +54,12 @@ std::string_view LuaReader::Text() const {
 Object* LuaReader::SceneObject(const TypeInfo& type) const {
   const LuaBox* box = LuaBox::At(L, m_index, LuaBox::Kind::SceneObject);
   if (box && box->IsDestroyed()) return nullptr;
-  return box && box->IsA(type) ? static_cast<Object*>(box->root) : Reader::SceneObject(type);
+  return box && box->IsA(type) ? static_cast<Object*>(box->Root()) : Reader::SceneObject(type);
 }
 
 std::shared_ptr<Shared> LuaReader::SharedObject(const TypeInfo& type) const {
   const LuaBox* box = LuaBox::At(L, m_index, LuaBox::Kind::Shared);
-  return box && box->IsA(type) ? std::static_pointer_cast<Shared>(box->owner) : Reader::SharedObject(type);
+  return box && box->IsA(type) ? std::static_pointer_cast<Shared>(box->Held().owner) : Reader::SharedObject(type);
 }
 
 const TypeInfo& LuaReader::TypeObject() const {
@@ -69,7 +69,7 @@ const TypeInfo& LuaReader::TypeObject() const {
 
 void LuaReader::Record(const TypeInfo& type, void* record) const {
   if (const LuaBox* box = LuaBox::At(L, m_index, LuaBox::Kind::Record); box && box->IsA(type)) {
-    return type.nature.assign(record, box->root);
+    return type.nature.assign(record, box->Root());
   }
   if (!lua_istable(L, m_index)) Mismatch(type.FullName());
   RecordFromTable(type, record);
@@ -102,9 +102,9 @@ void LuaReader::Elements(FunctionRef<void(const Reader&)> visit) const {
       visit(Inner(-1));
     }
   } else if (const LuaBox* list = CollectionAt(L, m_index, CollectionOps::Kind::List)) {
-    for (size_t i = 0; i < list->ops->count(list->root); ++i, lua_pop(L, 1)) {
+    for (size_t i = 0; i < list->ops->count(list->Root()); ++i, lua_pop(L, 1)) {
       LuaWriter element(L);
-      list->ops->get(list->root, Argument(i), element);
+      list->ops->get(list->Root(), Argument(i), element);
       visit(Inner(-1));
     }
   } else {
@@ -118,9 +118,9 @@ void LuaReader::Entries(FunctionRef<void(const Reader&, const Reader&)> visit) c
     for (lua_pushnil(L); lua_next(L, m_index); lua_pop(L, 1)) visit(Inner(-2), Inner(-1));
   } else if (const LuaBox* map = CollectionAt(L, m_index, CollectionOps::Kind::Map)) {
     LuaWriter writer(L);
-    map->ops->keys(map->root, writer);
+    map->ops->keys(map->Root(), writer);
     Inner(-1).Elements([&](const Reader& key) {
-      if (!map->ops->get(map->root, key, writer)) return;
+      if (!map->ops->get(map->Root(), key, writer)) return;
       visit(key, Inner(-1));
       lua_pop(L, 1);
     });
@@ -132,7 +132,7 @@ void LuaReader::Entries(FunctionRef<void(const Reader&, const Reader&)> visit) c
 
 std::shared_ptr<void> LuaReader::SharedCollection(const CollectionOps& ops) const {
   const LuaBox* box = LuaBox::At(L, m_index, LuaBox::Kind::Collection);
-  return box && box->ops == &ops ? box->owner : nullptr;
+  return box && box->ops == &ops ? box->Held().owner : nullptr;
 }
 
 std::shared_ptr<ScriptValue> LuaReader::Script() const { return LuaRuntime::Of(L).Hold(L, m_index); }
@@ -141,7 +141,7 @@ std::shared_ptr<CallbackTarget> LuaReader::NativeCallback() const {
   if (!lua_iscfunction(L, m_index) || !lua_getupvalue(L, m_index, 1)) return nullptr;
   const LuaBox* box = LuaBox::At(L, -1, LuaBox::Kind::Callback);
   lua_pop(L, 1);
-  return box ? std::static_pointer_cast<CallbackTarget>(box->owner) : nullptr;
+  return box ? std::static_pointer_cast<CallbackTarget>(box->Held().owner) : nullptr;
 }
 
 std::string LuaReader::Found() const {

@@ -151,10 +151,14 @@ int ConstructByDefault(lua_State* L, const TypeInfo& type) {
 const Reader& LuaCall::NextArgument() {
   static const Argument nil;
   const int index = m_first + m_read++;
+  // Past the last argument Lua answers none: readers leave the stack as they found it, and a C function has room for
+  // more values than any overload takes.
+  const int type = lua_type(L, index);
   const bool has_defaults = m_overload && !m_overload->defaults.empty();
-  if (index > m_top || (has_defaults && lua_isnil(L, index)))
+  if (type == LUA_TNONE || (has_defaults && type == LUA_TNIL)) {
     return has_defaults ? m_overload->DefaultAt(m_read - 1) : nil;
-  m_reader.MoveTo(index);
+  }
+  m_reader.MoveTo(index, type);
   return m_reader;
 }
 

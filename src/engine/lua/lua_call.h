@@ -13,7 +13,7 @@ class LuaCall final : public Call {
  public:
   /// `owner` is the index of the instance, or 0.
   LuaCall(lua_State* L, int first, int owner = 0)
-      : L(L), m_first(first), m_top(lua_gettop(L)), m_reader(L, first), m_results(L, owner) {}
+      : L(L), m_first(first), m_reader(L, first), m_results(L, owner) {}
 
   void Run(const Overload& overload, void* root) {
     m_overload = &overload;
@@ -33,7 +33,6 @@ class LuaCall final : public Call {
  private:
   lua_State* L;
   int m_first;
-  int m_top;
   int m_read = 0;
   const Overload* m_overload = nullptr;
   LuaReader m_reader;

@@ -17,7 +17,7 @@ void ReserveStack(lua_State* L) {
 }
 
 ValueKind LuaReader::Kind() const {
-  switch (lua_type(L, m_index)) {
+  switch (Type()) {
     case LUA_TNONE:
     case LUA_TNIL:
       return ValueKind::Nil;
@@ -36,16 +36,19 @@ ValueKind LuaReader::Kind() const {
   }
 }
 
-bool LuaReader::Boolean() const {
-  return lua_isboolean(L, m_index) ? lua_toboolean(L, m_index) != 0 : Reader::Boolean();
-}
-int64_t LuaReader::Integer() const { return lua_isinteger(L, m_index) ? lua_tointeger(L, m_index) : Reader::Integer(); }
-double LuaReader::Number() const {
-  return lua_type(L, m_index) == LUA_TNUMBER ? lua_tonumber(L, m_index) : Reader::Number();
+bool LuaReader::Boolean() const { return Type() == LUA_TBOOLEAN ? lua_toboolean(L, m_index) != 0 : Reader::Boolean(); }
+
+int64_t LuaReader::Integer() const {
+  int exact = 0;
+  // A float with no fraction converts as the base class would convert it.
+  const lua_Integer value = Type() == LUA_TNUMBER ? lua_tointegerx(L, m_index, &exact) : 0;
+  return exact ? value : Reader::Integer();
 }
 
+double LuaReader::Number() const { return Type() == LUA_TNUMBER ? lua_tonumber(L, m_index) : Reader::Number(); }
+
 std::string_view LuaReader::Text() const {
-  if (lua_type(L, m_index) != LUA_TSTRING) return Reader::Text();
+  if (Type() != LUA_TSTRING) return Reader::Text();
   size_t size = 0;
   const char* text = lua_tolstring(L, m_index, &size);
   return {text, size};

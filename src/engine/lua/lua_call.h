@@ -12,8 +12,7 @@ namespace Engine {
 class LuaCall final : public Call {
  public:
   /// `owner` is the index of the instance, or 0.
-  LuaCall(lua_State* L, int first, int owner = 0)
-      : L(L), m_first(first), m_reader(L, first), m_results(L, owner) {}
+  LuaCall(lua_State* L, int first, int owner = 0) : L(L), m_first(first), m_reader(L, first), m_results(L, owner) {}
 
   void Run(const Overload& overload, void* root) {
     m_overload = &overload;

@@ -8,6 +8,8 @@
 namespace Engine {
 namespace {
 
+const Argument kNil;
+
 /// How well a value suits a parameter.
 enum Fit { kNoFit = 0, kLooseFit = 1, kGoodFit = 2, kExactFit = 3 };
 
@@ -149,14 +151,12 @@ int ConstructByDefault(lua_State* L, const TypeInfo& type) {
 }  // namespace
 
 const Reader& LuaCall::NextArgument() {
-  static const Argument nil;
   const int index = m_first + m_read++;
   // Past the last argument Lua answers none: readers leave the stack as they found it, and a C function has room for
   // more values than any overload takes.
   const int type = lua_type(L, index);
-  const bool has_defaults = m_overload && !m_overload->defaults.empty();
-  if (type == LUA_TNONE || (has_defaults && type == LUA_TNIL)) {
-    return has_defaults ? m_overload->DefaultAt(m_read - 1) : nil;
+  if (type == LUA_TNONE || (m_hasDefaults && type == LUA_TNIL)) {
+    return m_hasDefaults ? m_overload->DefaultAt(m_read - 1) : kNil;
   }
   m_reader.MoveTo(index, type);
   return m_reader;

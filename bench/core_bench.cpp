@@ -50,7 +50,7 @@ int NewCounterByHand(lua_State* L) {
 }
 
 /// Compares a million runs of `call` with as many of `by_hand`, which has the hand-written `HalfByHand` and
-/// `counterByHand` to call.
+/// `counterByHand` to call. One more run of each answers what they last did, which must agree.
 void CompareLuaCall(benchmark::State& state, double target, std::string_view call, std::string_view by_hand_call) {
   Engine::Register<Counter, Behaviour>("Counter");
   Engine::LuaEnv& lua = Testing::Lua();
@@ -62,9 +62,8 @@ void CompareLuaCall(benchmark::State& state, double target, std::string_view cal
       local counter = Host.Engine.GameObject():AddComponent(typeof(Host.Counter))
       local counterByHand = CounterByHand()
       return function()
-        local result
-        for i = 1, 1000000 do result = {} end
-        return result
+        for i = 1, 1000000 do {0} end
+        return {0}
       end)";
     return lua.DoString(fmt::format(kLoop, body)).As<Engine::Callback<double()>>();
   };

@@ -40,14 +40,14 @@ class LuaReader final : public Reader {
   std::string Found() const override;
 
  private:
+  static constexpr int kUnknownType = LUA_TNONE - 1;
+
   int Type() const {
     if (m_type == kUnknownType) m_type = lua_type(L, m_index);
     return m_type;
   }
   /// Reads a value that was pushed on the way into this one.
   LuaReader Inner(int from_top) const;
-
-  static constexpr int kUnknownType = LUA_TNONE - 1;
   void RecordFromTable(const TypeInfo& type, void* record) const;
 
   lua_State* L;

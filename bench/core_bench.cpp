@@ -29,28 +29,61 @@ int HalfByHand(lua_State* L) {
   return 1;
 }
 
-/// Compares a million runs of `call` with as many calls of the hand-written function.
-void CompareLuaCall(benchmark::State& state, double target, std::string_view call) {
+/// A hand-written method: its instance is a userdata whose metatable's `__index` holds the methods.
+constexpr const char* kCounterByHand = "CounterByHand";
+
+int AddByHand(lua_State* L) {
+  auto& total = *static_cast<double*>(luaL_checkudata(L, 1, kCounterByHand));
+  lua_pushnumber(L, total += luaL_checknumber(L, 2));
+  return 1;
+}
+
+int NewCounterByHand(lua_State* L) {
+  *static_cast<double*>(lua_newuserdatauv(L, sizeof(double), 0)) = 0;
+  if (luaL_newmetatable(L, kCounterByHand)) {
+    constexpr luaL_Reg kMethods[] = {{"Add", &AddByHand}, {}};
+    luaL_newlib(L, kMethods);
+    lua_setfield(L, -2, "__index");
+  }
+  lua_setmetatable(L, -2);
+  return 1;
+}
+
+/// Compares a million runs of `call` with as many of `by_hand`, which has the hand-written `HalfByHand` and
+/// `counterByHand` to call. One more run of each answers what they last did, which must agree.
+void CompareLuaCall(benchmark::State& state, double target, std::string_view call, std::string_view by_hand_call) {
   Engine::Register<Counter, Behaviour>("Counter");
   Engine::LuaEnv& lua = Testing::Lua();
   lua_register(lua.State(), "HalfByHand", &HalfByHand);
+  lua_register(lua.State(), "CounterByHand", &NewCounterByHand);
   const auto loop = [&](std::string_view body) {
     constexpr std::string_view kLoop = R"(
       local Half, HalfByHand = Host.Counter.Half, HalfByHand
       local counter = Host.Engine.GameObject():AddComponent(typeof(Host.Counter))
-      return function() for i = 1, 1000000 do {} end end)";
-    return lua.DoString(fmt::format(kLoop, body)).As<Engine::Callback<void()>>();
+      local counterByHand = CounterByHand()
+      return function()
+        for i = 1, 1000000 do {0} end
+        return {0}
+      end)";
+    return lua.DoString(fmt::format(kLoop, body)).As<Engine::Callback<double()>>();
   };
   const auto bound = loop(call);
-  const auto by_hand = loop("HalfByHand(1.5)");
+  const auto by_hand = loop(by_hand_call);
+  double bound_result = 0;
+  double by_hand_result = 0;
   Bench::Compare(
-      state, target, [&] { return Bench::Seconds(bound); }, [&] { return Bench::Seconds(by_hand); });
+      state, target, [&] { return Bench::Seconds([&] { bound_result = bound(); }); },
+      [&] { return Bench::Seconds([&] { by_hand_result = by_hand(); }); });
+  if (bound_result != by_hand_result) state.SkipWithError("the two sides answer differently");
 }
 
-void lua_static_call(benchmark::State& state) { CompareLuaCall(state, 2, "Half(1.5)"); }
+void lua_static_call(benchmark::State& state) { CompareLuaCall(state, 1.5, "Half(1.5)", "HalfByHand(1.5)"); }
 BENCHMARK(lua_static_call)->Iterations(15);
 
-void lua_method_call(benchmark::State& state) { CompareLuaCall(state, 4, "counter:Add(1.5)"); }
+/// Against a hand-written method, which checks its instance and is found through its metatable.
+void lua_method_call(benchmark::State& state) {
+  CompareLuaCall(state, 1.5, "counter:Add(1.5)", "counterByHand:Add(1.5)");
+}
 BENCHMARK(lua_method_call)->Iterations(15);
 
 void component_update(benchmark::State& state) {

@@ -31,10 +31,13 @@ class Beacon : public Lamp {
   enum class Mode { Slow, Fast = 4 };
   struct Range {
     static void Describe(Type<Range>& type) {
-      type.Field("low", &Range::low, kVisibleToLua).Field("inner", &Range::inner);
+      type.Field("low", &Range::low, kVisibleToLua)
+          .Field("inner", &Range::inner)
+          .Field("names", &Range::names, kVisibleToLua);
     }
     int low = 0;
     std::vector<Range> inner;
+    std::vector<std::string> names;
   };
 
   static void Describe(Type<Beacon>& type) {
@@ -134,6 +137,7 @@ TEST_F(LuaBinding, OverloadsDefaultsAndExtraResults) {
     local ok, x, total = beacon:Split(E.Vector2(4, 5), 10)
     assert(ok == true and x == 4 and total == 11)
     assert(Beacon.Echo(math.maxinteger) == math.maxinteger and Beacon.Echo(math.mininteger + 1) == math.mininteger + 1)
+    assert(math.type(Beacon.Echo(3.0)) == "integer" and Beacon.Echo(2.5) == 2 and Beacon.Echo(-2.5) == -2)
     assert(Beacon.Bytes("a\0\255") == "a\0\255"))");
 }
 
@@ -164,12 +168,26 @@ TEST_F(LuaBinding, CollectionsAreLive) {
   EXPECT_THAT(LuaError("return points.Count"), HasSubstr("destroyed"));
 }
 
+TEST_F(LuaBinding, AViewOfARecordsListKeepsTheRecord) {
+  RunLua(R"(
+    local range = Beacon.Range()
+    names = range.names
+    names:Add("near"); names:Add("far")
+    range = nil
+    collectgarbage(); collectgarbage()
+    local others = {}
+    for i = 1, 20 do others[i] = Beacon.Range(); others[i].names:Add("other"); others[i].names:Add("other") end
+    assert(names.Count == 2 and names[1] == "far"))");
+}
+
 TEST_F(LuaBinding, BadArgumentsNameClassMemberAndArgument) {
   RunLua("dead = E.GameObject():AddComponent(typeof(Beacon)); E.Object.DestroyImmediate(dead)");
   Step();
   const std::pair<const char*, const char*> cases[] = {
       {"beacon:Scale('x')", "Test.Beacon.Scale: argument 1: number expected, got string"},
       {"beacon:Follow(1, nil)", "Test.Beacon.Follow: argument 2: Lamp expected, got nil"},
+      {"beacon:Follow(1)", "Test.Beacon.Follow: argument 2: Lamp expected, got nil"},
+      {"beacon:Scale('3')", "argument 1: number expected, got string"},
       {"beacon:Follow(1, go)", "argument 2: Lamp expected, got Engine.GameObject"},
       {"beacon:Follow(1, dead)", "argument 2: Lamp expected, got a destroyed Test.Beacon"},
       {"beacon:Follow(0/0, beacon)", "argument 1: integer expected"},

@@ -10,9 +10,17 @@
 
 namespace Engine {
 
-/// A record's bytes follow its box.
+/// A record's bytes follow its box, which is no more than this head: scripts make records by the thousand in a frame.
+/// Every other kind of box has a `Hold` after its head.
 struct LuaBox {
   enum class Kind { SceneObject, Shared, Record, Type, Collection, Callback };
+
+  /// What a box of anything but a record refers to.
+  struct Hold {
+    void* root = nullptr;
+    ObjectHandle handle = {};          // Of the scene object that `root` is, or lies in.
+    std::shared_ptr<void> owner = {};  // Of `root`, where that is shared.
+  };
 
   /// Tells these userdata from those of other modules, and from finalized ones.
   static constexpr uint64_t kMark = 0x4d61726368426f78;
@@ -20,16 +28,23 @@ struct LuaBox {
   /// Null for any other value.
   static LuaBox* At(lua_State* L, int index) {
     auto* box = static_cast<LuaBox*>(lua_touserdata(L, index));
-    return box && lua_rawlen(L, index) >= sizeof(LuaBox) && box->mark == kMark ? box : nullptr;
+    if (!box) return nullptr;
+    const size_t size = lua_rawlen(L, index);
+    if (size < sizeof(LuaBox) || box->mark != kMark) return nullptr;
+    return box->kind == Kind::Record || size >= sizeof(LuaBox) + sizeof(Hold) ? box : nullptr;
   }
   static LuaBox* At(lua_State* L, int index, Kind kind) {
     LuaBox* box = At(L, index);
     return box && box->kind == kind ? box : nullptr;
   }
 
-  /// Pushes a new one, with no metatable yet.
-  static LuaBox& Push(lua_State* L, Kind kind, size_t extra_bytes = 0) {
-    return *new (lua_newuserdatauv(L, sizeof(LuaBox) + extra_bytes, kind == Kind::Collection ? 1 : 0)) LuaBox{kind};
+  /// Pushes a new one, with no metatable yet. A record's box has room for `record_bytes`.
+  static LuaBox& Push(lua_State* L, Kind kind, size_t record_bytes = 0) {
+    if (kind == Kind::Record) return *new (lua_newuserdatauv(L, sizeof(LuaBox) + record_bytes, 0)) LuaBox{kind};
+    auto* box =
+        new (lua_newuserdatauv(L, sizeof(LuaBox) + sizeof(Hold), kind == Kind::Collection ? 1 : 0)) LuaBox{kind};
+    new (box + 1) Hold();
+    return *box;
   }
 
   /// The `__gc` of every box that owns something.
@@ -37,21 +52,23 @@ struct LuaBox {
 
   bool IsInstance() const { return kind <= Kind::Record; }
   /// Whether `root` went with a scene object.
-  bool IsDestroyed() const { return handle.Id() != 0 && !handle.IsAlive(); }
+  bool IsDestroyed() const { return kind != Kind::Record && Held().handle.Id() != 0 && !Held().handle.IsAlive(); }
   /// For an instance: whether members of `wanted` apply to it.
   bool IsA(const TypeInfo& wanted) const { return type->IsA(wanted) || Implements(wanted); }
   bool Implements(const TypeInfo& wanted) const;
 
+  /// The native value: an object, a record, a collection or a callback's target.
+  void* Root() const { return kind == Kind::Record ? const_cast<LuaBox*>(this + 1) : Held().root; }
+  /// Not for a record.
+  Hold& Held() const { return *reinterpret_cast<Hold*>(const_cast<LuaBox*>(this + 1)); }
+
   Kind kind;
   uint64_t mark = kMark;
-  void* root = nullptr;
-  ObjectHandle handle = {};  // Of the scene object that `root` is, or lies in.
   union {
     const TypeInfo* type = nullptr;
     const CollectionOps* ops;
     void (*run)(CallbackTarget&, Call&);
   };
-  std::shared_ptr<void> owner = {};  // Of `root`, where that is shared.
 };
 
 }  // namespace Engine

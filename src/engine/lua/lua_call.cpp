@@ -8,6 +8,8 @@
 namespace Engine {
 namespace {
 
+const Argument kNil;
+
 /// How well a value suits a parameter.
 enum Fit { kNoFit = 0, kLooseFit = 1, kGoodFit = 2, kExactFit = 3 };
 
@@ -92,7 +94,7 @@ const Overload& Choose(lua_State* L, int first, const Operation& operation) {
 
 void* RootOfSelf(lua_State* L, const TypeInfo& type) {
   const LuaBox* box = LuaBox::At(L, 1);
-  if (box && box->IsInstance() && !box->IsDestroyed() && box->IsA(type)) return box->root;
+  if (box && box->IsInstance() && !box->IsDestroyed() && box->IsA(type)) return box->Root();
   throw Error("self: {} expected, got {}", type.FullName(), LuaReader(L, 1).Found());
 }
 
@@ -149,12 +151,14 @@ int ConstructByDefault(lua_State* L, const TypeInfo& type) {
 }  // namespace
 
 const Reader& LuaCall::NextArgument() {
-  static const Argument nil;
   const int index = m_first + m_read++;
-  const bool has_defaults = m_overload && !m_overload->defaults.empty();
-  if (index > m_top || (has_defaults && lua_isnil(L, index)))
-    return has_defaults ? m_overload->DefaultAt(m_read - 1) : nil;
-  m_reader.MoveTo(index);
+  // Past the last argument Lua answers none: readers leave the stack as they found it, and a C function has room for
+  // more values than any overload takes.
+  const int type = lua_type(L, index);
+  if (type == LUA_TNONE || (m_hasDefaults && type == LUA_TNIL)) {
+    return m_hasDefaults ? m_overload->DefaultAt(m_read - 1) : kNil;
+  }
+  m_reader.MoveTo(index, type);
   return m_reader;
 }
 

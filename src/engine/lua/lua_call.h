@@ -13,28 +13,25 @@ class LuaCall final : public Call {
  public:
   /// `owner` is the index of the instance, or 0.
   LuaCall(lua_State* L, int first, int owner = 0)
-      : L(L), m_first(first), m_top(lua_gettop(L)), m_reader(L, first), m_results(L, owner) {}
+      : Call(m_results), L(L), m_first(first), m_reader(L, first), m_results(L, owner) {}
 
   void Run(const Overload& overload, void* root) {
     m_overload = &overload;
+    m_hasDefaults = !overload.defaults.empty();
     overload.run(overload.function, root, *this);
   }
 
   const Reader& NextArgument() override;
-  Writer& Results() override {
-    m_read = 0;
-    return m_results;
-  }
 
   int ResultCount() const { return m_results.Count(); }
   /// Which argument is being read, from 1; 0 when none is.
-  int ArgumentInHand() const { return m_read; }
+  int ArgumentInHand() const { return ArgumentsRead() ? 0 : m_read; }
 
  private:
   lua_State* L;
   int m_first;
-  int m_top;
   int m_read = 0;
+  bool m_hasDefaults = false;
   const Overload* m_overload = nullptr;
   LuaReader m_reader;
   LuaWriter m_results;

@@ -97,13 +97,13 @@ int IsNull(lua_State* L) {
 }
 
 int GetInstanceID(lua_State* L) {
-  lua_pushinteger(L, CheckSceneObject(L).handle.Id());
+  lua_pushinteger(L, CheckSceneObject(L).Held().handle.Id());
   return 1;
 }
 
 int SceneObjectToString(lua_State* L) {
   const LuaBox& box = CheckSceneObject(L);
-  const char* name = box.IsDestroyed() ? "null" : static_cast<const Object*>(box.root)->Name().c_str();
+  const char* name = box.IsDestroyed() ? "null" : static_cast<const Object*>(box.Root())->Name().c_str();
   lua_pushfstring(L, "%s (%s)", name, box.type->FullName().c_str());
   return 1;
 }

@@ -58,7 +58,7 @@ int Function(lua_State* L) {
     const LuaBox* box = CollectionAt(L, 1, kKind);
     if (!box) LuaReader(L, 1).Mismatch(name);
     lua_settop(L, 3);
-    return kBody({L, *box->ops, box->root});
+    return kBody({L, *box->ops, box->Root()});
   });
 }
 
@@ -124,7 +124,7 @@ int ListPairs(const Access& self) {
 int NextEntry(const Access& self) {
   lua_State* L = self.L;
   const LuaBox& box = Require(CollectionAt(L, lua_upvalueindex(1), Kind::List), "the list of keys");
-  const Access keys{L, *box.ops, box.root};
+  const Access keys{L, *box.ops, box.Root()};
   for (lua_Integer i = lua_tointeger(L, lua_upvalueindex(2)); i < keys.Count(); ++i, lua_pop(L, 2)) {
     keys.Push(Argument(i));
     if (!self.Push(self.Slot(lua_gettop(L)))) continue;
@@ -180,7 +180,7 @@ int Index(const Access& self) {
 int Equals(lua_State* L) {
   const LuaBox* a = LuaBox::At(L, 1, LuaBox::Kind::Collection);
   const LuaBox* b = LuaBox::At(L, 2, LuaBox::Kind::Collection);
-  lua_pushboolean(L, a && b && a->root == b->root);
+  lua_pushboolean(L, a && b && a->Root() == b->Root());
   return 1;
 }
 

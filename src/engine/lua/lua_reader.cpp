@@ -17,7 +17,7 @@ void ReserveStack(lua_State* L) {
 }
 
 ValueKind LuaReader::Kind() const {
-  switch (lua_type(L, m_index)) {
+  switch (Type()) {
     case LUA_TNONE:
     case LUA_TNIL:
       return ValueKind::Nil;
@@ -36,16 +36,19 @@ ValueKind LuaReader::Kind() const {
   }
 }
 
-bool LuaReader::Boolean() const {
-  return lua_isboolean(L, m_index) ? lua_toboolean(L, m_index) != 0 : Reader::Boolean();
-}
-int64_t LuaReader::Integer() const { return lua_isinteger(L, m_index) ? lua_tointeger(L, m_index) : Reader::Integer(); }
-double LuaReader::Number() const {
-  return lua_type(L, m_index) == LUA_TNUMBER ? lua_tonumber(L, m_index) : Reader::Number();
+bool LuaReader::Boolean() const { return Type() == LUA_TBOOLEAN ? lua_toboolean(L, m_index) != 0 : Reader::Boolean(); }
+
+int64_t LuaReader::Integer() const {
+  int exact = 0;
+  // A float with no fraction converts as the base class would convert it.
+  const lua_Integer value = Type() == LUA_TNUMBER ? lua_tointegerx(L, m_index, &exact) : 0;
+  return exact ? value : Reader::Integer();
 }
 
+double LuaReader::Number() const { return Type() == LUA_TNUMBER ? lua_tonumber(L, m_index) : Reader::Number(); }
+
 std::string_view LuaReader::Text() const {
-  if (lua_type(L, m_index) != LUA_TSTRING) return Reader::Text();
+  if (Type() != LUA_TSTRING) return Reader::Text();
   size_t size = 0;
   const char* text = lua_tolstring(L, m_index, &size);
   return {text, size};
@@ -54,12 +57,12 @@ std::string_view LuaReader::Text() const {
 Object* LuaReader::SceneObject(const TypeInfo& type) const {
   const LuaBox* box = LuaBox::At(L, m_index, LuaBox::Kind::SceneObject);
   if (box && box->IsDestroyed()) return nullptr;
-  return box && box->IsA(type) ? static_cast<Object*>(box->root) : Reader::SceneObject(type);
+  return box && box->IsA(type) ? static_cast<Object*>(box->Root()) : Reader::SceneObject(type);
 }
 
 std::shared_ptr<Shared> LuaReader::SharedObject(const TypeInfo& type) const {
   const LuaBox* box = LuaBox::At(L, m_index, LuaBox::Kind::Shared);
-  return box && box->IsA(type) ? std::static_pointer_cast<Shared>(box->owner) : Reader::SharedObject(type);
+  return box && box->IsA(type) ? std::static_pointer_cast<Shared>(box->Held().owner) : Reader::SharedObject(type);
 }
 
 const TypeInfo& LuaReader::TypeObject() const {
@@ -69,7 +72,7 @@ const TypeInfo& LuaReader::TypeObject() const {
 
 void LuaReader::Record(const TypeInfo& type, void* record) const {
   if (const LuaBox* box = LuaBox::At(L, m_index, LuaBox::Kind::Record); box && box->IsA(type)) {
-    return type.nature.assign(record, box->root);
+    return type.nature.assign(record, box->Root());
   }
   if (!lua_istable(L, m_index)) Mismatch(type.FullName());
   RecordFromTable(type, record);
@@ -102,9 +105,9 @@ void LuaReader::Elements(FunctionRef<void(const Reader&)> visit) const {
       visit(Inner(-1));
     }
   } else if (const LuaBox* list = CollectionAt(L, m_index, CollectionOps::Kind::List)) {
-    for (size_t i = 0; i < list->ops->count(list->root); ++i, lua_pop(L, 1)) {
+    for (size_t i = 0; i < list->ops->count(list->Root()); ++i, lua_pop(L, 1)) {
       LuaWriter element(L);
-      list->ops->get(list->root, Argument(i), element);
+      list->ops->get(list->Root(), Argument(i), element);
       visit(Inner(-1));
     }
   } else {
@@ -118,9 +121,9 @@ void LuaReader::Entries(FunctionRef<void(const Reader&, const Reader&)> visit) c
     for (lua_pushnil(L); lua_next(L, m_index); lua_pop(L, 1)) visit(Inner(-2), Inner(-1));
   } else if (const LuaBox* map = CollectionAt(L, m_index, CollectionOps::Kind::Map)) {
     LuaWriter writer(L);
-    map->ops->keys(map->root, writer);
+    map->ops->keys(map->Root(), writer);
     Inner(-1).Elements([&](const Reader& key) {
-      if (!map->ops->get(map->root, key, writer)) return;
+      if (!map->ops->get(map->Root(), key, writer)) return;
       visit(key, Inner(-1));
       lua_pop(L, 1);
     });
@@ -132,7 +135,7 @@ void LuaReader::Entries(FunctionRef<void(const Reader&, const Reader&)> visit) c
 
 std::shared_ptr<void> LuaReader::SharedCollection(const CollectionOps& ops) const {
   const LuaBox* box = LuaBox::At(L, m_index, LuaBox::Kind::Collection);
-  return box && box->ops == &ops ? box->owner : nullptr;
+  return box && box->ops == &ops ? box->Held().owner : nullptr;
 }
 
 std::shared_ptr<ScriptValue> LuaReader::Script() const { return LuaRuntime::Of(L).Hold(L, m_index); }
@@ -141,7 +144,7 @@ std::shared_ptr<CallbackTarget> LuaReader::NativeCallback() const {
   if (!lua_iscfunction(L, m_index) || !lua_getupvalue(L, m_index, 1)) return nullptr;
   const LuaBox* box = LuaBox::At(L, -1, LuaBox::Kind::Callback);
   lua_pop(L, 1);
-  return box ? std::static_pointer_cast<CallbackTarget>(box->owner) : nullptr;
+  return box ? std::static_pointer_cast<CallbackTarget>(box->Held().owner) : nullptr;
 }
 
 std::string LuaReader::Found() const {

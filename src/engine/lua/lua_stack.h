@@ -17,7 +17,11 @@ class LuaReader final : public Reader {
  public:
   /// `index` is absolute.
   LuaReader(lua_State* L, int index, int depth = 0) : L(L), m_index(index), m_depth(depth) {}
-  void MoveTo(int index) { m_index = index; }
+  /// `type` is what `lua_type` answers there, so that reading need not ask again.
+  void MoveTo(int index, int type) {
+    m_index = index;
+    m_type = type;
+  }
 
   ValueKind Kind() const override;
   bool Boolean() const override;
@@ -36,6 +40,12 @@ class LuaReader final : public Reader {
   std::string Found() const override;
 
  private:
+  static constexpr int kUnknownType = LUA_TNONE - 1;
+
+  int Type() const {
+    if (m_type == kUnknownType) m_type = lua_type(L, m_index);
+    return m_type;
+  }
   /// Reads a value that was pushed on the way into this one.
   LuaReader Inner(int from_top) const;
   void RecordFromTable(const TypeInfo& type, void* record) const;
@@ -43,6 +53,7 @@ class LuaReader final : public Reader {
   lua_State* L;
   int m_index;
   int m_depth;
+  mutable int m_type = kUnknownType;
 };
 
 class LuaWriter final : public Writer {

@@ -30,26 +30,27 @@ void ReplaceWithCached(lua_State* L, const Make& make) {
   lua_settop(L, key);
 }
 
-LuaBox& PushInstance(lua_State* L, LuaBox::Kind kind, const TypeInfo& type, const void* root) {
-  LuaBox& box = LuaBox::Push(L, kind, root ? 0 : type.nature.record_size);
+/// Of a scene object, a shared object or a type.
+LuaBox::Hold& PushInstance(lua_State* L, LuaBox::Kind kind, const TypeInfo& type, const void* root) {
+  LuaBox& box = LuaBox::Push(L, kind);
   box.type = &type;
-  box.root = root ? const_cast<void*>(root) : &box + 1;
-  return box;
+  box.Held().root = const_cast<void*>(root);
+  return box.Held();
 }
 
-LuaBox& PushCollection(lua_State* L, const CollectionOps& ops, void* collection) {
+LuaBox::Hold& PushCollection(lua_State* L, const CollectionOps& ops, void* collection) {
   LuaBox& box = LuaBox::Push(L, LuaBox::Kind::Collection);
   box.ops = &ops;
-  box.root = collection;
+  box.Held().root = collection;
   SetCollectionMetatable(L, ops.kind);
-  return box;
+  return box.Held();
 }
 
 int RunNativeCallback(lua_State* L) {
   return Translate(L, "native callback", [L] {
     const LuaBox& box = Require(LuaBox::At(L, lua_upvalueindex(1), LuaBox::Kind::Callback), "the callback");
     LuaCall call(L, 1);
-    box.run(*static_cast<CallbackTarget*>(box.root), call);
+    box.run(*static_cast<CallbackTarget*>(box.Root()), call);
     return call.ResultCount();
   });
 }
@@ -96,7 +97,9 @@ void LuaWriter::TypeObject(const TypeInfo& type) {
 
 void LuaWriter::Record(const TypeInfo& type, const void* record) {
   if (type.Kind() != TypeKind::Record) throw Error("a {} cannot be copied to a script", type.FullName());
-  type.nature.construct(PushInstance(Next(), LuaBox::Kind::Record, type, nullptr).root, record);
+  LuaBox& box = LuaBox::Push(Next(), LuaBox::Kind::Record, type.nature.record_size);
+  box.type = &type;
+  type.nature.construct(box.Root(), record);
   SetInstanceMetatable(L, type);
 }
 
@@ -106,9 +109,9 @@ void LuaWriter::Collection(const CollectionOps& ops, std::shared_ptr<void> colle
 }
 
 void LuaWriter::LiveCollection(const CollectionOps& ops, void* collection) {
-  LuaBox& view = PushCollection(Next(), ops, collection);
+  LuaBox::Hold& view = PushCollection(Next(), ops, collection);
   if (const LuaBox* owner = m_owner ? LuaBox::At(L, m_owner) : nullptr) {
-    view.handle = owner->handle;
+    if (owner->kind != LuaBox::Kind::Record) view.handle = owner->Held().handle;
     lua_pushvalue(L, m_owner);
     lua_setiuservalue(L, -2, 1);
   }
@@ -121,8 +124,8 @@ void LuaWriter::NativeCallback(std::shared_ptr<CallbackTarget> target, void (*ru
   ReplaceWithCached(L, [&] {
     LuaBox& box = LuaBox::Push(L, LuaBox::Kind::Callback);
     box.run = run;
-    box.root = target.get();
-    box.owner = target;
+    box.Held().root = target.get();
+    box.Held().owner = target;
     SetMetatable(L, "native callback", {{"__gc", &LuaBox::Finalize}});
     lua_pushcclosure(L, &RunNativeCallback, 1);
   });

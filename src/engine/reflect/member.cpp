@@ -25,13 +25,12 @@ class DiscardingWriter final : public Writer {
 class NamedCall final : public Call {
  public:
   NamedCall(const Overload& overload, std::span<const Argument> arguments)
-      : m_overload(overload), m_arguments(arguments) {}
+      : Call(m_results), m_overload(overload), m_arguments(arguments) {}
 
   const Reader& NextArgument() override {
     const int index = m_next++;
     return index < std::ssize(m_arguments) ? m_arguments[index] : m_overload.DefaultAt(index);
   }
-  Writer& Results() override { return m_results; }
 
  private:
   const Overload& m_overload;

@@ -90,10 +90,19 @@ class Call {
   /// Good until the next one is asked for. Past the last argument come the defaults, then nil.
   virtual const Reader& NextArgument() = 0;
   /// Says that the arguments are read, so a failure from here on is the operation's own.
-  virtual Writer& Results() = 0;
+  Writer& Results() {
+    m_argumentsRead = true;
+    return m_results;
+  }
 
  protected:
+  explicit Call(Writer& results) : m_results(results) {}
   ~Call() = default;
+  bool ArgumentsRead() const { return m_argumentsRead; }
+
+ private:
+  Writer& m_results;
+  bool m_argumentsRead = false;
 };
 
 /// A script's value that native code holds. Once its state is closed it is nil, and calling it does nothing.

@@ -75,8 +75,9 @@ class Cell : public SlotFollower {
 
   // What every frame reads lies together.
   Engine::Ref<AnimationBase> m_sprite;
-  uint64_t m_anglesHeldAt = 0;    // the transforms' turn count when the angles last held; 0 for never
-  float m_spriteAniOnceTime = 0;  // seconds left of a one-shot animation
+  Engine::Ref<Engine::Transform> m_anglesRoot;  // the root above when the angles last held; none for never
+  uint32_t m_anglesHeldAt = 0;                  // and the turns under it then
+  float m_spriteAniOnceTime = 0;                // seconds left of a one-shot animation
   bool is_great_many_squares = false;
   bool is_need_swicth_shadow = false;
   bool m_waitStatic = false;  // has reached its slot in a move-attack, and follows it until it is settled

@@ -29,6 +29,10 @@ constexpr float kFullDetailDxf = 1000;
 constexpr int kCrowdThreshold = 20;
 constexpr int kSettleFrames = 60;
 constexpr double kMostBytesPerUnit = 4096;
+// A sail that turns round once a second, away from the formations.
+constexpr const char* kTurningModel = R"({"type": "Template", "name": "Mill", "position": [-50, 0, -50],
+  "children": [{"name": "Sail"}], "components": [{"type": "Engine.Animation", "clip": {"loop": true,
+    "channels": [{"path": "Sail", "property": "Euler", "keys": [[0, [0, 0, 0]], [1, [0, 0, 360]]]}]}}]})";
 
 double HeapBytes() {
   const struct mallinfo2 heap = mallinfo2();
@@ -67,6 +71,17 @@ class Field {
       troops->SetState(Troops::ENMU_SQUARE_STAT::MOVE, place, place + kMarch, kSpeed);
     }
     Step(kSettleFrames);
+  }
+
+  /// Whether every sprite unit still shows the camera its face, whatever its formation did.
+  bool UnitsFaceTheCamera() const {
+    const Engine::Quaternion facing = Engine::Quaternion::Euler(45, 0, 0);  // as a sprite unit holds itself
+    for (const Ref<Troops>& troops : formations) {
+      for (const auto& unit : troops->GetComponents<Troop::Cell>(Engine::Search::AllChildren)) {
+        if (unit->sprite() && std::abs(Dot(unit->GetTransform().Rotation(), facing)) < 1 - 1e-4f) return false;
+      }
+    }
+    return true;
   }
 
   Bench::Sprites Sprites() const {
@@ -117,18 +132,31 @@ void troops_frame(benchmark::State& state) {
 }
 BENCHMARK(troops_frame)->Iterations(100);
 
-void troops_growth(benchmark::State& state) {
+/// Cost per unit of a marching frame without drawing, with `kCrowd` formations against 20. With `turning`, a model
+/// elsewhere on the map turns in every frame, so that some transform's rotation changes while the units march.
+void CompareGrowth(benchmark::State& state, bool turning) {
   constexpr int kFrames = 60;
   Field field;
+  const Ref<Engine::GameObject> model = turning ? Testing::Spawn(kTurningModel) : nullptr;
   const auto cost_per_unit = [&](size_t formations) {
     field.Resize(formations);
     const auto units = static_cast<double>(field.Sprites().size());
-    return Bench::Seconds([] { Step(kFrames); }) / kFrames / units;
+    const uint32_t turns = model ? model->GetTransform().SubtreeTurns() : 0;
+    const double seconds = Bench::Seconds([] { Step(kFrames); });
+    // Both sides must see the model turn in every frame, or one would be measured without the turns.
+    if (model && model->GetTransform().SubtreeTurns() - turns < kFrames) state.SkipWithError("the model stood still");
+    if (!field.UnitsFaceTheCamera()) state.SkipWithError("a unit lost its angles");
+    return seconds / kFrames / units;
   };
   Bench::Compare(
       state, 1.5, [&] { return cost_per_unit(kCrowd); }, [&] { return cost_per_unit(20); });
 }
+
+void troops_growth(benchmark::State& state) { CompareGrowth(state, false); }
 BENCHMARK(troops_growth)->Iterations(5);
+
+void troops_growth_turning(benchmark::State& state) { CompareGrowth(state, true); }
+BENCHMARK(troops_growth_turning)->Iterations(5);
 
 void rebuild_growth(benchmark::State& state) {
   constexpr int kRebuilds = 15;

@@ -219,6 +219,34 @@ TEST(Transform, AWorldRotationFollowsEveryTurnAbove) {
   EXPECT_TRUE(Near(copy->GetTransform().EulerAngles(), {0, 90, 0}));
 }
 
+// A cache of a world rotation trusts the root's count, so every turn below, and a branch that leaves, must raise it.
+TEST(Transform, CountsTheTurnsUnderEachTransform) {
+  Transform& top = GameObject::Create("top")->GetTransform();
+  Transform& middle = GameObject::Create("middle", top)->GetTransform();
+  Transform& leaf = GameObject::Create("leaf", middle)->GetTransform();
+  Transform& other = GameObject::Create("other")->GetTransform();
+  const std::vector<Transform*> all{&top, &middle, &leaf, &other};
+  const auto counted = [&](const std::function<void()>& act) {
+    std::vector<uint32_t> before;
+    for (const Transform* each : all) before.push_back(each->SubtreeTurns());
+    act();
+    std::string raised;
+    for (size_t i = 0; i < all.size(); ++i) {
+      if (all[i]->SubtreeTurns() != before[i]) raised += all[i]->Name() + " ";
+    }
+    return raised;
+  };
+  EXPECT_EQ(counted([&] { leaf.SetLocalEulerAngles({0, 10, 0}); }), "top middle leaf ");
+  EXPECT_EQ(counted([&] {
+              top.SetPosition({1, 2, 3});
+              leaf.SetLocalScale({2, 2, 2});
+            }),
+            "");
+  EXPECT_EQ(counted([&] { middle.SetParent(other); }), "top middle other ");
+  EXPECT_EQ(counted([&] { other.Rotate({0, 5, 0}); }), "other ");
+  EXPECT_EQ(counted([&] { leaf.SetParent(nullptr); }), "middle leaf other ");
+}
+
 TEST(Transform, OrdersAndFindsChildren) {
   Transform& root = GameObject::Create("root")->GetTransform();
   for (const char* name : {"a", "b", "c", "d"}) GameObject::Create(name, root);

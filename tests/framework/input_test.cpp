@@ -3,6 +3,7 @@
 
 #include "content/resources/assets_util.h"
 #include "engine/device/device.h"
+#include "engine/lua/lua_env.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/frame.h"
@@ -141,6 +142,29 @@ TEST(Gestures, ClicksAreShortAndStill) {
   tap(5, 0);
   tap(14, 0);
   EXPECT_EQ(TakeTrace(), "click100 click100 double click100 ");
+}
+
+// The manager has a creation step of its own, which keeps a second one; the instance stays the first while it lives.
+TEST(Gestures, ASecondManagerIsKeptAndWorksOnItsOwn) {
+  Testing::RunLua(R"(
+    local Gestures = Host.Tolvane.GestureManager
+    first = Gestures.Instance(false)
+    second = Host.Engine.GameObject("x"):AddComponent(typeof(Gestures))
+    assert(second ~= nil and second ~= first and second.gameObject.name == "x")
+    assert(Gestures.Instance(false) == first and not second.EnableTouch)
+  )");
+  const auto first = Testing::Lua().Global().Get<Engine::Ref<Tolvane::GestureManager>>("first");
+  const auto second = Testing::Lua().Global().Get<Engine::Ref<Tolvane::GestureManager>>("second");
+  for (const auto& [manager, name] : {std::pair{first, "first"}, {second, "second"}}) {
+    manager->AddCallBack({}, {}, {}, [name](Vector3) { g_trace += fmt::format("{} ", name); });
+  }
+  Press({100, 100});
+  Lift({100, 100});
+  EXPECT_EQ(TakeTrace(), "first second ");
+
+  Engine::DestroyImmediate(first.Get());
+  EXPECT_EQ(Tolvane::GestureManager::Instance(), second) << "a destroyed instance counts as none";
+  EXPECT_EQ(Engine::FindObjectsOfType(Engine::TypeOf<Tolvane::GestureManager>()).size(), 1U);
 }
 
 TEST(Gestures, TheBackKeyIsAndroidsAlone) {

@@ -171,6 +171,49 @@ TEST_F(Formation, ClosesUpAgainAfterARebuildInAFight) {
   EXPECT_FLOAT_EQ(FrontZ(*troops, kInfantry), FrontZ(*troops, kHero) - 1.5f) << "the fight ended while it loaded";
 }
 
+// Blocks from the pool must act as new ones: the fight, the attack phase and the speed of their last use stay behind.
+TEST_F(Formation, BlocksFromThePoolActAsNewOnes) {
+  const auto veteran = Muster(Army());
+  veteran->SetState(Stat::MOVE, {}, {0, 0, 5}, 3);
+  Order(*veteran, Stat::FIGHT);
+  Order(*veteran, Stat::FIGHT);
+  veteran->EnterAttackState();
+  std::vector<Ref<MatrixRow>> used;
+  for (const int key : {kHero, kInfantry, kArchery}) used.push_back(veteran->GetDefendRow(key));
+
+  const auto heir = Take<Troops>("formation");
+  const auto fresh = Take<Troops>("formation");
+  RecycleInstance(veteran);
+  for (const auto& troops : {heir, fresh}) {
+    troops->InitFormation(Army(), {});
+    Settle();
+  }
+  for (const int key : {kHero, kInfantry, kArchery}) {
+    ASSERT_TRUE(std::ranges::count(used, heir->GetDefendRow(key))) << "the heir took the veteran's blocks";
+    ASSERT_FALSE(std::ranges::count(used, fresh->GetDefendRow(key)));
+  }
+  const auto conduct = [](const Troops& troops) {
+    std::vector<std::tuple<ENMU_SPRITE_STATE, bool, float>> units;
+    for (const auto& unit : UnitsOf(troops)) {
+      units.emplace_back(unit->sprite()->CurState(), unit->sprite()->IsAttacking(), unit->ChaseSpeed());
+    }
+    std::ranges::sort(units);
+    return units;
+  };
+  ASSERT_EQ(conduct(*heir).size(), 7U);
+  EXPECT_EQ(conduct(*heir), conduct(*fresh)) << "arrived at rest";
+  EXPECT_FALSE(std::get<bool>(conduct(*heir).back())) << "nobody entered the attack phase";
+
+  // A defender's first order is to fight, where it stands.
+  for (const auto& troops : {heir, fresh}) Order(*troops, Stat::FIGHT);
+  StepSeconds(1);
+  EXPECT_EQ(conduct(*heir), conduct(*fresh)) << "fighting";
+  EXPECT_EQ(std::get<ENMU_SPRITE_STATE>(conduct(*heir).front()), ENMU_SPRITE_STATE::FIGHT);
+  for (const auto& troops : {heir, fresh}) Order(*troops, Stat::IDLE);
+  StepSeconds(1);
+  EXPECT_EQ(conduct(*heir), conduct(*fresh)) << "back at rest, after a chase at the speed of a new block";
+}
+
 TEST_F(Formation, PairsUnitsRowByRowAndAgainAfterLosses) {
   const auto mine = Muster(Army());
   const auto theirs = Muster(Info({{kFootman, 3, 3}}, {kQueen}));

@@ -87,6 +87,19 @@ TEST_F(Unit, ASpriteFacesTheCameraWhateverTurnsItOrItsSlot) {
   unit.GetTransform().SetLocalEulerAngles({0, 30, 10});
   Step();
   EXPECT_TRUE(faces_camera());
+
+  // Its slot joins a turned branch, and then that branch's new root turns.
+  Engine::Transform& turned = Engine::GameObject::Create("turned")->GetTransform();
+  turned.SetEulerAngles({0, 60, 0});
+  Step(3);
+  m_slot->GetTransform().SetParent(turned, false);
+  Step();
+  EXPECT_TRUE(faces_camera());
+  Step(3);
+  turned.SetEulerAngles({0, 90, 0});
+  EXPECT_FALSE(faces_camera());
+  Step();
+  EXPECT_TRUE(faces_camera());
 }
 
 TEST_F(Unit, InAMoveAttackItTurnsSlowlyAndKeepsWalkingUntilSettled) {

@@ -118,6 +118,8 @@ void Lifecycle::CloneStructure(const GameObject& original, GameObject& copy, Clo
 }
 
 void Lifecycle::Move(Transform& transform, Transform* parent, Scene* scene) {
+  // The branch that it leaves counts the turn too, for a cache that knows its old root.
+  if (transform.m_parent) transform.m_parent->CountTurn();
   if (SiblingList* siblings = SiblingsOf(transform)) siblings->Remove(transform);
   transform.m_parent = parent;
   transform.m_scene = parent ? nullptr : scene;

@@ -129,9 +129,10 @@ class Transform : public Component {
   bool HasChanged() const { return m_seenVersion != PoseVersion(); }
   void SetHasChanged(bool changed) { m_seenVersion = PoseVersion() - (changed ? 1 : 0); }
 
-  /// Rises with every change of a local rotation or of a parent, anywhere. While it stays as it was, no world rotation
-  /// has changed: a cache of one may skip even reading it.
-  static uint64_t TurnCount() { return s_turns; }
+  /// Rises with every change of a local rotation or of a parent at or under this transform. While the root's stays as
+  /// it was, no world rotation under that root has changed, so a cache of one may skip even reading it. It wraps:
+  /// compare it only for equality.
+  uint32_t SubtreeTurns() const { return m_subtreeTurns; }
 
   Ref<Transform> Parent() const { return m_parent; }
   Transform& Root() const;
@@ -170,16 +171,18 @@ class Transform : public Component {
   void Refresh() const;
   /// After a change of the local rotation or of the parent.
   void Turned() {
-    ++s_turns;
+    CountTurn();
     InvalidateRotation();
+  }
+  /// From here up to the root.
+  void CountTurn() {
+    for (Transform* at = this; at; at = at->m_parent) ++at->m_subtreeTurns;
   }
   void InvalidateRotation() {
     if (!m_rotationStale) InvalidateRotationTree();
   }
   void InvalidateRotationTree();
   void RefreshRotation() const;
-
-  static inline uint64_t s_turns = 1;  // so that 0 can stand for never
 
   // What a move touches lies together.
   Transform* m_parent = nullptr;
@@ -193,6 +196,7 @@ class Transform : public Component {
   SiblingList m_children;
   Vector3 m_localScale = Vector3::One();
   mutable Matrix4 m_localToWorld;
+  uint32_t m_subtreeTurns = 0;
   Transform* m_next = nullptr;      // Null for the last sibling,
   Transform* m_previous = nullptr;  // and the last sibling for the first.
   Scene* m_scene = nullptr;         // Of a root.

@@ -42,8 +42,12 @@ class GestureManager : public SceneSingleton<GestureManager> {
   /// Leaves the point of a hit in `dirHitPoint`.
   bool RaycastToDest(Vector3 origin, Vector3 directon, int selectlayer);
 
+  /// Takes the place of the base's step: a second manager is kept, and the instance is whichever `Instance` adopts or
+  /// makes. So nothing calls `Init` here; the fields start cleared anyway.
+  void OnCreate() override {}
   void Init() override { ClearCallBack(); }
   void Update() override;
+  /// Leaves the instance set: a destroyed one counts as none all the same.
   void OnDestroy() override { ClearCallBack(); }
 
   bool EnableTouch = false;

@@ -8,7 +8,8 @@ namespace Framework {
 /// The object "SceneSingleton" that managers hang under. One that has to be made survives scene loads if `persistent`.
 Engine::Transform& SingletonHolder(bool persistent);
 
-/// What both bases share. A class that overrides `OnCreate` or `OnDestroy` calls this class's too.
+/// What both bases share. A class that overrides `OnCreate` or `OnDestroy` calls this class's too, unless it means to
+/// keep duplicates: then `Instance` still adopts or makes one, and `Init` is the class's own business.
 template <class T>
 class SingleInstance : public Engine::Behaviour {
  public:

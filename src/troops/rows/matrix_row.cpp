@@ -34,6 +34,7 @@ void MatrixRow::InitRow(std::string_view row_info_str, int row_number, int row_c
 
 void MatrixRow::InitRowBarbarian(std::string_view row_info_str, int row_number, int row_category,
                                  Engine::Color unit_color, Troops& formation) {
+  StartAfresh();
   m_formation = formation;
   m_unit_color = unit_color;
   m_square_row_info.emplace(row_info_str, row_number, row_category, formation.GetFormationType());
@@ -88,6 +89,23 @@ void MatrixRow::DestroyUnit() {
     }
   }
   m_dummy_dynamic_array.clear();
+}
+
+// A pooled block, and an authored one whose formation was pooled, would otherwise carry the orders of its last use into
+// this one: a block that still believed it was fighting would only settle its units on the first fight order, and
+// units would arrive in the attack phase. The layout's own fields were cleared at despawn.
+void MatrixRow::StartAfresh() {
+  m_square_row_info.reset();
+  m_move_speed = 1;
+  m_sub_row_zoffset.clear();
+  m_remove_num = 0;
+  m_lastMoveAtk = false;
+  m_current_pos = m_target_pos = {};
+  m_curState = ENMU_SQUARE_STAT::IDLE;
+  ResetAtkFormationParam();
+  m_isFirstRow = m_isLastRow = m_isAttack = false;
+  DropGrouping();
+  curRageFullHero = 0;
 }
 
 void MatrixRow::OnDespawn() {

@@ -25,6 +25,7 @@ class MatrixRow : public Engine::Behaviour, public Tolvane::IPoolItem {
 
   using SlotGroups = Engine::OrderedMap<int, SlotList>;
 
+  /// Each starts the block as a new one for `formation`, whatever its last use left behind.
   void InitRow(std::string_view row_info_str, int row_number, int row_category, Engine::Color unit_color,
                Troops& formation);
   void InitRowBarbarian(std::string_view row_info_str, int row_number, int row_category, Engine::Color unit_color,
@@ -117,6 +118,8 @@ class MatrixRow : public Engine::Behaviour, public Tolvane::IPoolItem {
     int lod_level;
   };
 
+  /// Gives every field that an order or a count changes the value of a new block.
+  void StartAfresh();
   Troops& Formation() const;
   bool IsHeroRow() { return squareRowInfo().rowCategory() == kHero; }
   /// `visit` must leave the slot list as it is.

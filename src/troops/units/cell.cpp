@@ -173,10 +173,12 @@ void Cell::HoldAngles() {
   static const Quaternion model_angles = Quaternion::Euler(m_euler2);
   Transform& transform = GetTransform();
   if (m_sprite) {
-    // Until some transform turns, nothing can have turned this one.
-    if (m_anglesHeldAt == Transform::TurnCount()) return;
+    // Until something under its root turns, nothing can have turned this one. The formation's units share that root,
+    // so the test reads nothing of the unit's own transform.
+    if (const Transform* root = m_anglesRoot.Get(); root && root->SubtreeTurns() == m_anglesHeldAt) return;
     if (!SameRotation(transform.Rotation(), sprite_angles)) transform.SetRotation(sprite_angles);
-    m_anglesHeldAt = Transform::TurnCount();
+    m_anglesRoot = transform.Root();
+    m_anglesHeldAt = m_anglesRoot->SubtreeTurns();
   } else if (m_animation3D && transform.Parent()) {
     if (!SameRotation(transform.LocalRotation(), model_angles)) transform.SetLocalRotation(model_angles);
   }

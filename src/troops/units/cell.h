@@ -73,13 +73,14 @@ class Cell : public SlotFollower {
   static constexpr Engine::Vector3 m_euler{45, 0, 0};  // a sprite's world angles: it faces the camera
   static constexpr Engine::Vector3 m_euler2{};         // a model's angles on its slot
 
-  // What every frame reads lies together.
-  Engine::Ref<AnimationBase> m_sprite;
-  uint64_t m_anglesHeldAt = 0;    // the transforms' turn count when the angles last held; 0 for never
+  // What every frame reads lies together, the small fields first, where they fill the end of the base.
   float m_spriteAniOnceTime = 0;  // seconds left of a one-shot animation
+  uint32_t m_anglesHeldAt = 0;    // the turns under the root below when the angles last held
   bool is_great_many_squares = false;
   bool is_need_swicth_shadow = false;
   bool m_waitStatic = false;  // has reached its slot in a move-attack, and follows it until it is settled
+  Engine::Ref<AnimationBase> m_sprite;
+  Engine::Ref<Engine::Transform> m_anglesRoot;  // the root above then; none for never
   CHASE_MODE m_chase_mode = CHASE_MODE::ORIGIN_SPRITE;
   Engine::Vector2 m_current_sprite_direction;
   Engine::Ref<AnimationBase3D> m_animation3D;

@@ -33,7 +33,7 @@ SECONDS_PER_FRAME = "0.0166666667"
 BENCHMARKS = {
     "lua_motion": "a script that moves 15,000 sprites, against a hand-written C API binding",
     "lua_static_call": "a bound static of one number, against a lua_CFunction",
-    "lua_method_call": "a bound method of one number, against a C API method",
+    "lua_method_call": "a bound method of one number, against its hand-written C API yardstick",
     "download": "256 MiB from loopback with its CRC check, against libcurl",
 }
 

@@ -209,7 +209,8 @@ void RenderTexture::Create() const {
     glBindFramebuffer(GL_FRAMEBUFFER, m_sampleFramebuffer.Create(Kind::Framebuffer));
     attach(m_sampleBuffer, StorageOf(m_format), GL_COLOR_ATTACHMENT0);
   }
-  if (m_depthBits > 0 && !depth_only && !m_window) attach(m_depthBuffer, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+  if (m_depthBits > 0 && !depth_only && !m_window)
+    attach(m_depthBuffer, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
   Gl::Clear(Color::Clear(), true);
   Resolve();
 }

@@ -95,8 +95,7 @@ void PhysicsWorld::Remove(BodyProxy& body) {
 void PhysicsWorld::Cast(const Ray& ray, float radius, float maxDistance, int layerMask,
                         FunctionRef<void(const RaycastHit&)> report) {
   for (ColliderProxy* collider : m_colliders) {
-    if (!Layers::InMask(collider->Owner().GetGameObject().Layer(), layerMask) || !collider->Sync(World()))
-      continue;
+    if (!Layers::InMask(collider->Owner().GetGameObject().Layer(), layerMask) || !collider->Sync(World())) continue;
     if (const auto hit = CastAgainst(*collider, ray, radius, maxDistance)) report(*hit);
   }
 }

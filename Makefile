@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 TARGET ?= all
 FILTER ?= .
 
-.PHONY: build dev run run-online test sanitize threads lint format bench soak kill-update packages clean
+.PHONY: build dev run run-online test sanitize threads lint format bench bench-peers soak kill-update packages clean
 
 # $(call compile,PRESET,TARGETS)
 compile = { test -f build/$(1)/build.ninja || cmake --preset $(1); } && cmake --build build/$(1) -j $(JOBS) --target $(2)
@@ -41,6 +41,11 @@ threads: packages
 bench: packages
 	@$(call compile,release,marchland-bench)
 	@scripts/bench.sh '$(FILTER)'
+
+# The client beside real peers (LOVE, the plain Lua C API, libcurl), as docs/performance.md reports it; not part of CI.
+bench-peers: packages
+	@$(call compile,release,marchland marchland-bench)
+	bench/peers/peers.py
 
 soak: packages
 	@$(call compile,release,app_tests)

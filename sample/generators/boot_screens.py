@@ -110,9 +110,15 @@ def label(size, color=CREAM, outline=2, **fields):
             "outlineColor": INK, "raycastTarget": False, **fields}
 
 
+def flat(path):
+    """A picture that the interface shows at its own size, and so needs no mip maps; making them would cost the first
+    frame far more than drawing it."""
+    return {"type": "Texture2D", "image": path, "mipmaps": False}
+
+
 def sliced(path, border=16, **fields):
     return {"type": "Engine.Image", "imageType": "Sliced",
-            "sprite": {"type": "Sprite", "texture": path, "border": [border] * 4}, **fields}
+            "sprite": {"type": "Sprite", "texture": flat(path), "border": [border] * 4}, **fields}
 
 
 def canvas(name, order, children, *components):
@@ -122,7 +128,7 @@ def canvas(name, order, children, *components):
 
 
 def title_screen(children, *components):
-    picture = {"type": "Engine.Image", "sprite": f"{SCENES}/backdrop.png"}
+    picture = {"type": "Engine.Image", "sprite": {"type": "Sprite", "texture": flat(f"{SCENES}/backdrop.png")}}
     return canvas("Canvas", 0, [
         node("Background", [0, 0], REFERENCE, picture, {"type": "BackgroundAdapter"}),
         node("Title", [0, -110], [900, 140], label(104, "#ffd75e", 5, bold=True, text="Marchland"), anchor=(0.5, 1)),

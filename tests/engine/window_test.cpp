@@ -6,7 +6,12 @@
 #include <chrono>
 
 #include "engine/application/application.h"
+#include "engine/render/gl/device.h"
+#include "engine/render/graphics.h"
+#include "engine/render/material.h"
+#include "engine/render/pipeline.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "support/picture.h"
 #include "support/virtual_display.h"
@@ -47,6 +52,32 @@ TEST(WindowTest, ShowsThePictureTakesARealClickAndFollowsItsSize) {
   EXPECT_TRUE(Eventually([] { return Screen::Size() == Vector2{200, 120}; }));
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(Shows(DrawFrame(), 50, 100, kRed));
+}
+
+TEST(WindowTest, DrawsIntoItselfReadsBackWhatItShowsAndKeepsAFrameOnlyWhenAsked) {
+  const VirtualDisplay display(kWidth, kHeight);
+  Screen::SetSize(kWidth, kHeight);
+  Window::Open(false);
+  EXPECT_TRUE(Screen::Target()->DrawsIntoWindow());
+  MakePixelCamera()->renderPostProcessing = true;
+  MakeQuad({0, 0, 100, 100}, 0, MakeMaterial(kRed));
+  // Post-processing reads the picture back from the window.
+  const auto pipeline = std::make_shared<PipelineAsset>();
+  pipeline->postProcess = MakeMaterial({0.5f, 1, 1}, BuiltinShaders::kPostProcess);
+  Graphics::SetPipeline(pipeline);
+
+  const Color32 dark_red = Color32::From({0.5f, 0, 0});
+  EXPECT_TRUE(Eventually([&] { return display.Picture().Get(50, 50) == dark_red; }));
+  EXPECT_EQ(display.Picture().Get(200, 200), Color32::From(kBlack));
+
+  // A driver may leave nothing of a frame behind it once shown, as this clear does.
+  Window::KeepFrames();
+  Step();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  Gl::Clear(kGreen, false);
+  EXPECT_TRUE(Shows(Screen::Target()->Read(), 50, 50, {0.5f, 0, 0}));
+  EXPECT_TRUE(Shows(Screen::Target()->Read(), 200, 200, kBlack));
+  Graphics::SetPipeline(nullptr);
 }
 
 TEST(WindowTest, WithNoOpenGlNamesThePackagesToInstall) {

@@ -33,6 +33,10 @@ class AssetStore {
   /// None when the store has no such file.
   virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
 
+  /// Lets go of the assets that nothing else holds, those that only they held included; a later load imports them
+  /// anew. Not from inside an import.
+  void ForgetUnused();
+
  protected:
   /// The store in which to follow a reference to `path`.
   virtual AssetStore& StoreOf(const std::string& /*path*/) { return *this; }

@@ -4,6 +4,7 @@
 #include "engine/assets/template.h"
 #include "engine/base/lasting.h"
 #include "engine/bundles/asset_bundle.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 
 namespace Engine::BuiltinContent {
@@ -11,13 +12,29 @@ namespace {
 
 struct Opened {
   std::shared_ptr<AssetBundle> bundle;
+  bool scenes_changed = false;
 };
+
+/// The boot screens' pictures need not outlive their scenes: once a single load has destroyed the scenes before it,
+/// and their objects are freed, the bundle lets go of what they alone used. Loading one of them again imports it anew.
+void ForgetWhatScenesLeft() {
+  Scenes::Loaded().Add([](Scene&, LoadSceneMode mode) {
+    if (mode == LoadSceneMode::Single) Lasting<Opened>().scenes_changed = true;
+  });
+  Frame::On(Frame::Phase::Events).Add([] {
+    Opened& opened = Lasting<Opened>();
+    if (std::exchange(opened.scenes_changed, false) && opened.bundle) opened.bundle->ForgetUnused();
+  });
+}
 
 }  // namespace
 
 std::shared_ptr<AssetBundle> Bundle() {
   std::shared_ptr<AssetBundle>& bundle = Lasting<Opened>().bundle;
-  if (!bundle) bundle = AssetBundle::LoadFromFile({.path = fmt::format("{}/{}", Application::DataPath(), kFileName)});
+  if (!bundle) {
+    bundle = AssetBundle::LoadFromFile({.path = fmt::format("{}/{}", Application::DataPath(), kFileName)});
+    if (bundle) ForgetWhatScenesLeft();
+  }
   return bundle;
 }
 

@@ -111,7 +111,10 @@ void RegisterPipeline() {
 
 void JoinApplication() {
   using Application::Stage;
-  Application::On(Stage::Open).Add([] { Window::Open(Application::Options().headless); });
+  Application::On(Stage::Open).Add([] {
+    Window::Open(Application::Options().headless);
+    if (!Application::Options().screenshot.empty()) Window::KeepFrames();
+  });
   Frame::On(Frame::Phase::Events).Add(&Window::PumpEvents);
   Frame::On(Frame::Phase::Draw).Add([] {
     Graphics::RenderFrame();

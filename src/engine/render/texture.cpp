@@ -198,7 +198,8 @@ void RenderTexture::Create() const {
 
   GLint most_samples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &most_samples);
-  const int samples = m_samples > 1 && !depth_only ? std::min(m_samples, most_samples) : 0;
+  // A copy of the window's picture needs only the colour.
+  const int samples = m_samples > 1 && !depth_only && !m_window ? std::min(m_samples, most_samples) : 0;
   const auto attach = [&](Gl::Object& buffer, GLenum storage, GLenum attachment) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Create(Kind::Renderbuffer));
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, storage, m_width, m_height);
@@ -208,30 +209,34 @@ void RenderTexture::Create() const {
     glBindFramebuffer(GL_FRAMEBUFFER, m_sampleFramebuffer.Create(Kind::Framebuffer));
     attach(m_sampleBuffer, StorageOf(m_format), GL_COLOR_ATTACHMENT0);
   }
-  if (m_depthBits > 0 && !depth_only) attach(m_depthBuffer, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+  if (m_depthBits > 0 && !depth_only && !m_window)
+    attach(m_depthBuffer, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
   Gl::Clear(Color::Clear(), true);
   Resolve();
 }
 
 uint32_t RenderTexture::DrawnFramebuffer() const {
+  if (m_window) return 0;
   if (!m_framebuffer) Create();
   return m_sampleFramebuffer ? m_sampleFramebuffer.Name() : m_framebuffer.Name();
 }
 
 void RenderTexture::Bind() const {
   const bool depth_only = m_format == RenderTextureFormat::Depth;
+  if (m_window && !m_kept) KeepWindowPicture();
   if (!m_texture) return (depth_only ? Texture2D::White() : Lasting<PlainTextures>().clear)->Bind();
   glBindTexture(GL_TEXTURE_2D, m_texture.Name());
   ApplySampling(filterMode != FilterMode::Point && !depth_only, false);
 }
 
 void RenderTexture::BindAsTarget() const {
+  m_kept = false;
   glBindFramebuffer(GL_FRAMEBUFFER, DrawnFramebuffer());
   glViewport(0, 0, m_width, m_height);
 }
 
 void RenderTexture::Resolve() const {
-  if (!m_sampleFramebuffer) return;
+  if (!m_sampleFramebuffer || m_window) return;
   Blit(m_sampleFramebuffer.Name(), *this, m_framebuffer.Name(), m_width, m_height, GL_COLOR_BUFFER_BIT);
 }
 
@@ -241,11 +246,29 @@ void RenderTexture::CopyFrom(const RenderTexture& source) const {
   Blit(source.DrawnFramebuffer(), source, DrawnFramebuffer(), m_width, m_height, what);
 }
 
-void RenderTexture::CopyToWindow(int width, int height) const {
-  Blit(DrawnFramebuffer(), *this, 0, width, height, GL_COLOR_BUFFER_BIT);
+void RenderTexture::DrawIntoWindow(bool on) {
+  if (on == m_window) return;
+  Release();
+  m_window = on;
+  m_kept = false;
+}
+
+void RenderTexture::KeepWindowPicture() const {
+  if (!m_window || !Gl::HasContext()) return;
+  // It may be bound as a texture in the middle of drawing, so the targets are left as they were.
+  GLint drawn = 0;
+  GLint read = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+  if (!m_framebuffer) Create();
+  Blit(0, *this, m_framebuffer.Name(), m_width, m_height, GL_COLOR_BUFFER_BIT);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawn);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, read);
+  m_kept = true;
 }
 
 Bitmap RenderTexture::Read() const {
+  if (m_window && !m_kept) KeepWindowPicture();
   Bitmap bitmap{.width = m_width, .height = m_height, .pixels = {}};
   bitmap.pixels.resize(static_cast<size_t>(m_width) * m_height * bitmap.channels);
   if (Gl::HasContext() && m_framebuffer && m_format != RenderTextureFormat::Depth) {

@@ -114,6 +114,15 @@ class RenderTexture : public Texture {
   /// The content in four channels; all zero for depth, and with no GL context.
   Bitmap Read() const;
 
+  /// While on, the window's own buffers are this target: what is drawn goes straight to the window, with no copy.
+  /// Their alpha is always 1, and their content is undefined once the window has shown it, so reading or binding this
+  /// takes a copy of what the window holds then; `KeepWindowPicture` takes it before the window shows it. For the
+  /// screen.
+  void DrawIntoWindow(bool on);
+  bool DrawsIntoWindow() const { return m_window; }
+  /// Copies what the window holds into this texture, so that reads after the window has shown it see the picture.
+  void KeepWindowPicture() const;
+
   void OnLoaded() override;
 
   // For the painter.
@@ -123,8 +132,6 @@ class RenderTexture : public Texture {
   void Resolve() const;
   /// Copies the colour of a texture of the same size, or its depth when this one is of the depth format.
   void CopyFrom(const RenderTexture& source) const;
-  /// Stretches the colour over the window.
-  void CopyToWindow(int width, int height) const;
 
  private:
   void Create() const;
@@ -135,6 +142,8 @@ class RenderTexture : public Texture {
   int m_depthBits = 0;
   RenderTextureFormat m_format = RenderTextureFormat::RGBA32;
   int m_samples = 1;
+  bool m_window = false;
+  mutable bool m_kept = false;  // The texture holds what the window shows, and nothing has been drawn since.
   mutable Gl::Object m_texture;
   mutable Gl::Object m_framebuffer;
   mutable Gl::Object m_depthBuffer;

@@ -25,18 +25,22 @@ struct State {
   SDL_GLContext context = nullptr;
   bool headless = false;
   bool paused = false;
+  bool keeps_frames = false;
   int swap_interval = -1;
   GLsync last_frame = nullptr;
 };
 
-void StartVideo(bool headless) {
+/// Answers whether there is a window to show the frames. On X the context comes through GLX where the server can give
+/// it an ES 3 profile: a frame from a software driver then reaches the server through shared memory, where through EGL
+/// it goes down the socket.
+bool StartVideo(bool headless) {
   if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("cannot open a display: {}", SDL_GetError());
-  if (!headless && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
-    Log::Warning("There is no display, so the game runs unseen. --headless with --screenshot saves its picture.");
-  }
+  if (headless) return false;
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen") return true;
+  Log::Warning("There is no display, so the game runs unseen. --headless with --screenshot saves its picture.");
+  return false;
 }
 
 Vector2 SizeBy(void (*measure)(SDL_Window*, int*, int*)) {
@@ -86,13 +90,14 @@ void AwaitFrameBefore(State& state) {
 void Open(bool headless) {
   State& state = Lasting<State>();
   if (state.window) throw Error("the window is open already");
-  state.headless = headless;
-  StartVideo(headless);
+  state.headless = !StartVideo(headless);
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // The screen's target has its own.
+  // Cameras draw straight into a window, as into the screen's target, which has a depth and stencil buffer of its own.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, state.headless ? 0 : RenderTexture::kDefaultDepthBits);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, state.headless ? 0 : CHAR_BIT);
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, CHAR_BIT);
   }
@@ -106,11 +111,15 @@ void Open(bool headless) {
   SDL_SetWindowMinimumSize(state.window, kLeastSide, kLeastSide);
   Gl::OnContextCreated();
   FitScreen();
+  Screen::Target()->DrawIntoWindow(!state.headless);
 }
+
+void KeepFrames() { Lasting<State>().keeps_frames = true; }
 
 void Close() {
   State& state = Lasting<State>();
   if (!state.window) return;
+  Screen::Target()->DrawIntoWindow(false);
   Gl::OnContextDestroyed();
   SDL_GL_DeleteContext(state.context);
   SDL_DestroyWindow(state.window);
@@ -134,7 +143,7 @@ void Present() {
   if (state.headless || state.paused) return AwaitFrameBefore(state);
   const int interval = Screen::vSyncCount > 0 ? 1 : 0;
   if (std::exchange(state.swap_interval, interval) != interval) SDL_GL_SetSwapInterval(interval);
-  Screen::Target()->CopyToWindow(Screen::Width(), Screen::Height());
+  if (state.keeps_frames) Screen::Target()->KeepWindowPicture();
   SDL_GL_SwapWindow(state.window);
 }
 

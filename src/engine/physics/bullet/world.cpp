@@ -63,11 +63,17 @@ struct PhysicsWorld::Bullet {
 
 PhysicsWorld& PhysicsWorld::Get() { return Lasting<PhysicsWorld>(); }
 
-PhysicsWorld::PhysicsWorld() : m_bullet(std::make_unique<Bullet>()) {
-  m_bullet->world.setGravity({0, 0, 0});  // Each body adds its own.
-}
+PhysicsWorld::PhysicsWorld() = default;
 
 PhysicsWorld::~PhysicsWorld() = default;
+
+btDiscreteDynamicsWorld& PhysicsWorld::World() {
+  if (!m_bullet) {
+    m_bullet = std::make_unique<Bullet>();
+    m_bullet->world.setGravity({0, 0, 0});  // Each body adds its own.
+  }
+  return m_bullet->world;
+}
 
 void PhysicsWorld::Add(ColliderProxy& collider) {
   collider.listIndex = m_colliders.size();
@@ -75,22 +81,21 @@ void PhysicsWorld::Add(ColliderProxy& collider) {
 }
 
 void PhysicsWorld::Remove(ColliderProxy& collider) {
-  collider.Leave(m_bullet->world);
+  if (m_bullet) collider.Leave(m_bullet->world);
   m_colliders.back()->listIndex = collider.listIndex;
   m_colliders[collider.listIndex] = m_colliders.back();
   m_colliders.pop_back();
 }
 
 void PhysicsWorld::Remove(BodyProxy& body) {
-  body.Leave(m_bullet->world);
+  if (m_bullet) body.Leave(m_bullet->world);
   std::erase(m_bodies, &body);
 }
 
 void PhysicsWorld::Cast(const Ray& ray, float radius, float maxDistance, int layerMask,
                         FunctionRef<void(const RaycastHit&)> report) {
   for (ColliderProxy* collider : m_colliders) {
-    if (!Layers::InMask(collider->Owner().GetGameObject().Layer(), layerMask) || !collider->Sync(m_bullet->world))
-      continue;
+    if (!Layers::InMask(collider->Owner().GetGameObject().Layer(), layerMask) || !collider->Sync(World())) continue;
     if (const auto hit = CastAgainst(*collider, ray, radius, maxDistance)) report(*hit);
   }
 }
@@ -98,7 +103,7 @@ void PhysicsWorld::Cast(const Ray& ray, float radius, float maxDistance, int lay
 void PhysicsWorld::Sync() {
   for (ColliderProxy* collider : m_colliders) {
     collider->FindBody();
-    collider->Sync(m_bullet->world);
+    collider->Sync(World());
   }
 }
 
@@ -111,7 +116,7 @@ Vector3 PhysicsWorld::Escape(ColliderProxy& collider, Vector3 offset) {
 
   Vector3 deepest;
   OverlapQuery::Run(
-      m_bullet->world, probe,
+      World(), probe,
       [&](const ColliderProxy& other) { return !other.Owner().isTrigger && other.Body() != collider.Body(); },
       [&](ColliderProxy&, Vector3 escape) {
         if (SqrMagnitude(escape) > SqrMagnitude(deepest)) deepest = escape;
@@ -122,12 +127,12 @@ Vector3 PhysicsWorld::Escape(ColliderProxy& collider, Vector3 offset) {
 void PhysicsWorld::Step(float seconds) {
   if (!m_bodies.empty()) {
     Sync();
-    for (BodyProxy* body : m_bodies) body->BeforeStep(m_bullet->world, seconds);
-    m_bullet->world.stepSimulation(seconds, /*maxSubSteps=*/0);
+    for (BodyProxy* body : m_bodies) body->BeforeStep(World(), seconds);
+    World().stepSimulation(seconds, /*maxSubSteps=*/0);
     for (BodyProxy* body : m_bodies) body->AfterStep();
 
     for (ColliderProxy* collider : m_colliders) {
-      if (collider->Body()) collider->Sync(m_bullet->world);
+      if (collider->Body()) collider->Sync(World());
     }
     for (ColliderProxy* collider : m_colliders) {
       if (collider->Body() && collider->IsInWorld()) FindTriggerContacts(*collider);
@@ -138,7 +143,7 @@ void PhysicsWorld::Step(float seconds) {
 
 void PhysicsWorld::FindTriggerContacts(ColliderProxy& collider) {
   OverlapQuery::Run(
-      m_bullet->world, collider.Object(),
+      World(), collider.Object(),
       [&](const ColliderProxy& other) {
         return (collider.Owner().isTrigger || other.Owner().isTrigger) && other.Body() != collider.Body();
       },

@@ -9,6 +9,8 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/trigger_contacts.h"
 
+class btDiscreteDynamicsWorld;
+
 namespace Engine {
 
 class PhysicsWorld {
@@ -40,6 +42,8 @@ class PhysicsWorld {
   struct Bullet;
 
   void FindTriggerContacts(ColliderProxy& collider);
+  /// Made when first needed: a game that has no physics pays nothing for it.
+  btDiscreteDynamicsWorld& World();
 
   std::unique_ptr<Bullet> m_bullet;
   std::vector<ColliderProxy*> m_colliders;

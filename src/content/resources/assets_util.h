@@ -43,7 +43,8 @@ class AssetsUtil {
                                        Completed callBack);
 
   static int64_t LoadGameObject(int32_t applicant, const std::string& assetName, Handle* resItem);
-  /// When an instance of that path is parked, the callback runs inside the call.
+  /// When an instance of that path is parked, the callback runs inside the call. For every asynchronous load, an
+  /// arrival whose callback's owner is gone (or whose Lua state is closed) is recycled unseen.
   static int64_t LoadGameObjectAsync(int32_t applicant, const std::string& assetName, Completed callBack);
   static int64_t LoadText(int32_t applicant, const std::string& assetName, Handle* resItem);
   static int64_t LoadTextAsync(int32_t applicant, const std::string& assetName, Completed callBack);

@@ -76,6 +76,7 @@ class AssetsUtil {
   static void KeepAliveOnLoad(int64_t guid) { KeepAliveOnLoad(Find(guid).get()); }
   static void ChangeEmDestroy(int64_t guid, int32_t type);
   static Handle GetResItemByInstanceID(int32_t instanceID);
+  /// The handles in the guid table. Lua reads it as `liveHandleCount`, so that a played journey can see a leak.
   static size_t LiveHandleCount();
 
   /// Has every parked instance destroyed, a few each frame.

@@ -160,6 +160,7 @@ local journey = coroutine.create(function()
       local view
       repeat view = VIEWS[math.random(#VIEWS)] until view ~= last
       last = view
+      io.stdout:write("switch to ", view, "\n"):flush() -- also tells the test that the journey goes on
       Switch(view)
       Visit(view)
     end

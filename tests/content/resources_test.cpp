@@ -120,6 +120,24 @@ TEST_F(Resources, ARequestRecycledWhileLoadingIsNeverAnswered) {
   EXPECT_TRUE(from_pool);
 }
 
+// Nobody could recycle it: the guid that it got went to the gone owner.
+TEST_F(Resources, AnArrivalForAGoneRequesterIsRecycledUnseen) {
+  const auto never = [](Witness&, ResourceItem&) { ADD_FAILURE(); };
+  const std::pair<const char*, const Engine::TypeInfo*> requests[] = {
+      {"Cube.prefab", &Engine::TypeOf<GameObject>()},
+      {"Plain.prefab", &Engine::TypeOf<GameObject>()},
+      {"Assets/one.txt", &Engine::TypeOf<Engine::TextAsset>()}};
+  for (const auto& [path, type] : requests) {
+    const Ref<Witness> requester = Make<Witness>();
+    EXPECT_NE(AssetsUtil::LoadResourceItemAsync(1, path, *type, {requester.Get(), never}), 0);
+    Engine::DestroyImmediate(&requester->GetGameObject());
+    Step(kLoadFrames + 1);
+    EXPECT_EQ(AssetsUtil::LiveHandleCount(), 0U) << path;
+  }
+  EXPECT_EQ(g_calls, "despawn despawn ") << "one instance is parked and one destroyed, and neither was shown";
+  EXPECT_EQ(Engine::FindObjectsOfType(Engine::TypeOf<Witness>()).size(), 0U);
+}
+
 TEST_F(Resources, AHandleReusedInsideACallbackServesItsNewRequest) {
   std::string texts;
   const auto read = [&](ResourceItem& item) { texts += item.GetText().value_or("none") + " "; };

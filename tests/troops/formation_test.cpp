@@ -284,6 +284,25 @@ TEST_F(Formation, CasualtiesDieEachInTheirOwnWayAndTheRestCloseRanks) {
   EXPECT_EQ(Showing("footman"), 2) << "rising counts add nobody";
 }
 
+// A view that is left takes its formations with it, and the next view has no map for a dying unit to scale itself by.
+TEST_F(Formation, TakesItsDyingUnitsAlongWhenItGoes) {
+  for (const bool destroyed : {false, true}) {
+    const size_t handles = AssetsUtil::LiveHandleCount();
+    const auto troops = Muster(Info({{kFootman, 3, 3}, {kSinker, 3, 3}, {kOgre, 1, 1}}, {kKing}));
+    troops->SetFormationInfo(Info({{kFootman, 3, 3}, {kSinker, 0, 3}, {kOgre, 0, 1}}, {kKing}));
+    Step(kLoadFrames);
+    ASSERT_EQ(Showing("sinker") + Showing("ogre"), 4) << "they are still dying, out of the formation";
+    destroyed ? Engine::Destroy(&troops->GetGameObject()) : void(RecycleInstance(troops));
+    Step();
+    EXPECT_EQ(Showing("sinker") + Showing("ogre"), 0) << destroyed;
+    StepSeconds(3);  // the death particles give themselves back
+    EXPECT_EQ(Units().size(), 0U) << destroyed;
+    if (!destroyed) {
+      EXPECT_EQ(AssetsUtil::LiveHandleCount(), handles);
+    }
+  }
+}
+
 TEST_F(Formation, HeroesTakeTurnsAndHiddenUnitsStayHidden) {
   const auto troops = Muster(Info({}, {kKing, kQueen}));
   for (int call = 0; call < 3; ++call) troops->RageFull();

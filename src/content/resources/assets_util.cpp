@@ -99,7 +99,8 @@ void AssetsUtil::Describe(Engine::Type<AssetsUtil>& type) {
       .Static("StartYield", [](Engine::Callback<std::optional<bool>()> f) { StartYield(RunEachFrame(std::move(f))); })
       .Static("Log", &LogFromScript<Argument, Argument, Argument, Argument, Argument, Argument, Argument, Argument>)
       .Static("RecycleToClassObjectPool", &RecycleToClassObjectPool)
-      .Static("AddToGameObjectPool", &AddToGameObjectPool);
+      .Static("AddToGameObjectPool", &AddToGameObjectPool)
+      .StaticProperty("liveHandleCount", &LiveHandleCount);
 }
 
 void AssetsUtil::Init() {

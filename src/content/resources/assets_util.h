@@ -43,7 +43,8 @@ class AssetsUtil {
                                        Completed callBack);
 
   static int64_t LoadGameObject(int32_t applicant, const std::string& assetName, Handle* resItem);
-  /// When an instance of that path is parked, the callback runs inside the call.
+  /// When an instance of that path is parked, the callback runs inside the call. For every asynchronous load, an
+  /// arrival whose callback's owner is gone (or whose Lua state is closed) is recycled unseen.
   static int64_t LoadGameObjectAsync(int32_t applicant, const std::string& assetName, Completed callBack);
   static int64_t LoadText(int32_t applicant, const std::string& assetName, Handle* resItem);
   static int64_t LoadTextAsync(int32_t applicant, const std::string& assetName, Completed callBack);
@@ -75,6 +76,7 @@ class AssetsUtil {
   static void KeepAliveOnLoad(int64_t guid) { KeepAliveOnLoad(Find(guid).get()); }
   static void ChangeEmDestroy(int64_t guid, int32_t type);
   static Handle GetResItemByInstanceID(int32_t instanceID);
+  /// The handles in the guid table. Lua reads it as `liveHandleCount`, so that a played journey can see a leak.
   static size_t LiveHandleCount();
 
   /// Has every parked instance destroyed, a few each frame.

@@ -161,6 +161,12 @@ void ResourceItem::RunCallBack() {
     AssetsUtil::Log("加载完成,没有回调 guid:{0} name:{1}", {guid, assetName});
     return;
   }
+  if (!callback.IsAlive()) {
+    // Its requester is gone, and nobody else knows the guid: it would be held, and its instance shown, for good.
+    AssetsUtil::Log("加载完成,没有回调 guid:{0} name:{1}", {guid, assetName});
+    AssetsUtil::Recycle(guid);
+    return;
+  }
   AssetsUtil::Log("加载完成回调guid:{0} instanceID:{1} name:{2}", {guid, instanceID, assetName});
   CallOnSpawn();
   callback(*this);

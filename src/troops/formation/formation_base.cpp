@@ -1,5 +1,7 @@
 #include "troops/formation/formation_base.h"
 
+#include "content/resources/assets_util.h"
+#include "content/resources/resource_item.h"
 #include "engine/reflect/type.h"
 #include "troops/units/unit_orders.h"
 
@@ -7,6 +9,15 @@ namespace Troop {
 
 using Engine::GameObject;
 using Engine::Vector3;
+
+namespace {
+
+int64_t GuidOf(const Engine::Ref<GameObject>& unit) {
+  const auto handle = unit ? Tolvane::AssetsUtil::GetResItemByInstanceID(unit.InstanceId()) : nullptr;
+  return handle ? handle->guid : 0;
+}
+
+}  // namespace
 
 void FormationBase::Describe(Engine::Type<FormationBase>& type) {
   using Engine::kVisibleToLua;
@@ -81,5 +92,17 @@ void FormationBase::LoadSmoke(bool only_while_moving) {
 }
 
 void FormationBase::ReleaseSmoke() { RecycleInstance(std::exchange(m_move_smoke, nullptr)); }
+
+void FormationBase::KeepStray(GameObject& unit) {
+  // Those that have given themselves back since they left make room.
+  std::erase_if(m_strays, [](const Stray& stray) { return GuidOf(stray.unit) != stray.guid; });
+  if (const int64_t guid = GuidOf(&unit)) m_strays.push_back({&unit, guid});
+}
+
+void FormationBase::ReleaseStrays() {
+  for (const Stray& stray : std::exchange(m_strays, {})) {
+    if (GuidOf(stray.unit) == stray.guid) Tolvane::AssetsUtil::Recycle(stray.guid);
+  }
+}
 
 }  // namespace Troop

@@ -1,7 +1,9 @@
 // What troop formations and guardians have in common: a state, a straight march, a camp and the move smoke.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "troops/description/troop_enums.h"
 #include "troops/units/load_generation.h"
@@ -27,6 +29,10 @@ class FormationBase : public WorldMap::LevelDetailBase {
   virtual void FadeIn() = 0;
   virtual void FadeOut() = 0;
 
+  /// A unit that leaves the formation's hierarchy, to die or to move on its own, is still the formation's: it is
+  /// given back with the formation's parts, unless it has given itself back before.
+  void KeepStray(Engine::GameObject& unit);
+
  protected:
   /// Puts the root at `position`, facing `toward` unless that is the same point, and makes these the ends of the move.
   void SetCourse(Engine::Vector3 position, Engine::Vector3 toward);
@@ -39,6 +45,8 @@ class FormationBase : public WorldMap::LevelDetailBase {
   /// Does nothing when no smoke is named.
   void LoadSmoke(bool only_while_moving);
   void ReleaseSmoke();
+  /// Gives back the strays that are still out, so that none outlives the formation, or its view.
+  void ReleaseStrays();
 
   ENMU_SQUARE_STAT m_formation_state = ENMU_SQUARE_STAT::IDLE;
   ENMU_MATRIX_TYPE m_formation_type = ENMU_MATRIX_TYPE::COMMON;
@@ -58,6 +66,13 @@ class FormationBase : public WorldMap::LevelDetailBase {
   Engine::Ref<Engine::GameObject> m_move_smoke;
   /// A troop formation renews it at each reset; a guardian, whose units are its map's, only at a despawn.
   LoadGeneration m_loadFrame;
+
+ private:
+  struct Stray {
+    Engine::Ref<Engine::GameObject> unit;
+    int64_t guid;  // of its handle when it left: once that is recycled the unit may be another formation's
+  };
+  std::vector<Stray> m_strays;
 };
 
 }  // namespace Troop

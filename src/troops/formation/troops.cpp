@@ -116,6 +116,7 @@ void Troops::ReleaseParts() {
     if (!RecycleInstance(block)) block.OnDespawn();
   });
   ReleaseSmoke();
+  ReleaseStrays();
 }
 
 void Troops::OnDespawn() {

@@ -267,12 +267,14 @@ void Guardian::OnDespawn() {
   m_loadFrame.Renew();
   Map().Reset();
   Map().DestroyUnit();
+  ReleaseStrays();
   m_curBeHitEffect = m_beHitEffect;
   m_lastMoveAtk = false;
 }
 
 void Guardian::OnDestroy() {
   ReleaseSmoke();
+  ReleaseStrays();
   FormationBase::OnDestroy();
 }
 

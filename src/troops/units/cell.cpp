@@ -333,7 +333,7 @@ void Cell::Unbind() {
   m_move_state = MOVE_STATE::UNBOUND;
   m_isRotating = false;
   m_spriteAniOnceTime = 0;
-  GetTransform().SetParent(nullptr);
+  LeaveHierarchy();
 }
 
 void Cell::Fall() {

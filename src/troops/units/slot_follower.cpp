@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type.h"
 #include "framework/utils/core_utils.h"
+#include "troops/formation/formation_base.h"
 #include "troops/units/cell_clone.h"
 
 namespace Troop {
@@ -46,7 +47,13 @@ void SlotFollower::StandOnSlot() {
 }
 
 void SlotFollower::LeaveSlot() {
-  if (Engine::Require(m_dummy, "the unit's slot dummy").IsActiveAndEnabled()) GetTransform().SetParent(nullptr);
+  if (Engine::Require(m_dummy, "the unit's slot dummy").IsActiveAndEnabled()) LeaveHierarchy();
+}
+
+void SlotFollower::LeaveHierarchy() {
+  if (const auto formation = GetComponent<FormationBase>(Engine::Search::Parents))
+    formation->KeepStray(GetGameObject());
+  GetTransform().SetParent(nullptr);
 }
 
 void SlotFollower::AttachLevelupEffect(const std::string& path) {

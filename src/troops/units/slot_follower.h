@@ -34,6 +34,8 @@ class SlotFollower : public CellBase {
   void StandOnSlot();
   /// Only while the slot is active and enabled.
   void LeaveSlot();
+  /// For the scene's root, keeping the world pose. The formation that it leaves gives it back when it goes.
+  void LeaveHierarchy();
 
   void AttachLevelupEffect(const std::string& path);
   /// An effect gives itself back when it ends, and may be another unit's by now: it is ours while it is our child.

@@ -19,6 +19,7 @@ local SWITCHES = math.tointeger(tonumber(os.getenv("RESTLESS_SWITCHES") or "200"
 local ROUNDS = math.tointeger(tonumber(os.getenv("RESTLESS_ROUNDS") or "4"))
 local VIEWS = { "World", "Troops", "Effects", "City", "Battle" }
 local BAR_HEIGHT_SHARE = 0.12 -- of the screen, from the top: the switcher's bar
+local WARM_UP_FRAMES = 600 -- a minute of the map from afar
 local SETTLE_FRAMES = 20 -- for late arrivals, and for the pool to destroy what a clean-up gave it
 local KEYS = { "W", "A", "S", "D", "Space", "F" }
 
@@ -149,8 +150,17 @@ local function Census(round)
     Engine.Object.liveCount, Engine.Graphics.gpuObjectCount)):flush()
 end
 
+--- The map draws its clouds at random, and only from afar: a long look at the kingdom before the first round meets
+--- their templates, so that a later round does not make their textures and shader program for the first time.
+local function WarmUp()
+  Switch("World")
+  TapLabel(Player.Await("Kingdom", function() return Player.FindText("Kingdom", Stage.root) end))
+  Player.Frames(WARM_UP_FRAMES)
+end
+
 local journey = coroutine.create(function()
   Player.AwaitText("Kingdom")
+  WarmUp()
   local last
   for round = 1, ROUNDS do
     math.randomseed(SEED)

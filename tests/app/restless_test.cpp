@@ -66,9 +66,7 @@ class Restless : public testing::Test {
     return censuses;
   }
 
-  /// A short journey meets some things for the first time in a later round, such as the clouds' templates, which the
-  /// map draws at random, with their textures and shader program: only a long one checks the GPU objects.
-  static void Journey(long switches, bool counts_gpu_objects) {
+  static void Journey(long switches) {
     const long seed = FromEnvironment("RESTLESS_SEED", 1);
     SCOPED_TRACE(fmt::format("seed {}: RESTLESS_SEED={} plays it again", seed, seed));
     const std::vector<Census> censuses = Play(seed, switches);
@@ -82,14 +80,12 @@ class Restless : public testing::Test {
     const Census& last = censuses.back();
     EXPECT_EQ(last.handles, first.handles) << rounds;
     EXPECT_EQ(last.objects, first.objects) << rounds;
-    if (counts_gpu_objects) {
-      EXPECT_EQ(last.gpu_objects, first.gpu_objects) << rounds;
-    }
+    EXPECT_EQ(last.gpu_objects, first.gpu_objects) << rounds;
   }
 };
 
 TEST_F(Restless, SwitchingViewsAtRandomLeavesNothingBehind) {
-  Journey(FromEnvironment("RESTLESS_SWITCHES", kSwitches), /*counts_gpu_objects=*/false);
+  Journey(FromEnvironment("RESTLESS_SWITCHES", kSwitches));
 }
 
 // Its dying units used to live on into the next view, and to fail there for want of the map's scale.
@@ -99,6 +95,6 @@ TEST_F(Restless, LeavingAViewAsAFormationFallsLeavesNoUnitBehind) {
 }
 
 /// Too long for every run: --gtest_also_run_disabled_tests --gtest_filter='Restless.*'.
-TEST_F(Restless, DISABLED_TwoThousandSwitchesLeaveNothingBehind) { Journey(2000, /*counts_gpu_objects=*/true); }
+TEST_F(Restless, DISABLED_TwoThousandSwitchesLeaveNothingBehind) { Journey(2000); }
 
 }  // namespace

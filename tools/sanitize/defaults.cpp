@@ -1,6 +1,13 @@
 // Linked into every program, so that a sanitizer build behaves alike however it is started. Empty in other builds.
 
-#ifdef __SANITIZE_ADDRESS__
+// g++ says so with a macro; clang 16 only through `__has_feature`.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MARCHLAND_ADDRESS_SANITIZER
+#endif
+#endif
+
+#if defined(__SANITIZE_ADDRESS__) || defined(MARCHLAND_ADDRESS_SANITIZER)
 
 extern "C" {
 

@@ -5,11 +5,17 @@
 # A target's corpus grows in build/fuzz/corpus/NAME, from the seeds that the target writes there as it starts. A finding
 # ends that target's run and is left in build/fuzz/findings/NAME/, named after its kind (crash-, leak-, timeout-,
 # oom-, slow-unit-), with the fuzzer's report in build/fuzz/logs/NAME.log. To replay one: build/fuzz/fuzz-NAME FILE.
+#
+# Leaks are looked for when a run ends, not after every input: the engine's caches and shared names grow with what
+# it reads, which sets off a whole-heap search after nearly every input and slows some targets a hundredfold. A leak
+# found at the end is pinned to an input by replaying the corpus with the search after each one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-30}
 jobs=${FUZZ_JOBS:-1}
 out=build/fuzz
+# The reports' stacks need a symbolizer that reads what clang 16 writes.
+export PATH=/usr/lib/llvm-16/bin:$PATH
 
 mapfile -t targets < <(find "$out" -maxdepth 1 -name 'fuzz-*' -type f -executable -printf '%f\n' | sed 's/^fuzz-//' |
   sort | grep -E -- "${1:-.}" || true)
@@ -21,10 +27,16 @@ run() {
   mkdir -p "$corpus" "$findings" "$out/logs"
   local status=0
   rm -f "$out/logs/$name.failed"
-  FUZZ_SEEDS=$corpus "$out/fuzz-$name" "$corpus" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1 || status=$?
+  local options=(-timeout=20 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/")
+  FUZZ_SEEDS=$corpus "$out/fuzz-$name" "$corpus" -max_total_time="$seconds" -detect_leaks=0 "${options[@]}" \
+    >"$log" 2>&1 || status=$?
+  # A finding after the last input, at the end of the run, is put down to the empty input.
+  if ((status != 0)) && grep -q '^Done [0-9]* runs' "$log"; then
+    echo "--- replaying the corpus to find the input that leaked" >>"$log"
+    "$out/fuzz-$name" "$corpus" -runs=0 "${options[@]}" >>"$log" 2>&1 || true
+  fi
   local runs time
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+  runs=$(sed -n "s/^stat::number_of_executed_units: *//p" "$log" | head -n 1)
   time=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | tail -n 1)
   if ((status != 0)); then
     echo "$name: FOUND, status $status, after ${runs:-?} runs; input: $(sed -n 's/.*Test unit written to //p' "$log" |

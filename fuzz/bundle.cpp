@@ -1,4 +1,4 @@
-// A bundle archive: opened, every entry read, and an asset of it loaded.
+// A bundle archive: opened, every entry read, and every entry loaded as an asset of the bundle.
 #include <algorithm>
 #include <filesystem>
 
@@ -29,14 +29,18 @@ std::vector<std::string> Seeds() {
 }
 
 void Use(const std::string& bytes) {
+  OpenWindow();
   const std::string path = OnDisk(bytes, "input.bundle");
+  std::vector<std::string> names;
   if (const auto archive = Engine::Archive::Open({path})) {
-    for (size_t i = 0; i < archive->Names().size(); ++i) Refuses([&] { archive->Read(i); });
+    names = archive->Names();
+    for (size_t i = 0; i < names.size(); ++i) Refuses([&] { archive->Read(i); });
   }
   const auto bundle = Engine::AssetBundle::LoadFromFile({path});
   if (!bundle) return;
   bundle->ScenePath("Yard");
   bundle->LoadAsset("Cart", Engine::TypeOf<Engine::GameObject>());
+  for (const std::string& name : names) bundle->LoadAsset(name, Engine::TypeOf<Engine::Asset>());
 }
 
 }  // namespace Fuzz

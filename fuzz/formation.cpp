@@ -1,7 +1,9 @@
 // The formation info string that scripts describe a formation with: read, planned into row blocks, and shown as rows
 // of units at each level of detail, as a new formation is; then merged into counts, as a guardian's and a barbarian's.
 #include "support.h"
+#include "troops/description/cell_datas.h"
 #include "troops/description/formation_info.h"
+#include "troops/description/troops_datas.h"
 #include "troops/formation/row_plan.h"
 #include "troops/rows/matrix_row_info.h"
 
@@ -40,7 +42,26 @@ std::vector<std::string> Seeds() {
   return seeds;
 }
 
+/// Layout tables like the scripts' for every kind of formation, for troops of up to `kMostFigures` units a category.
+void FileLayouts() {
+  constexpr int kMostFigures = 30;
+  Troop::TroopsDatas& tables = Troop::TroopsDatas::Instance();
+  for (int type = 0; type < Troop::kFormationTypeCount; ++type) {
+    for (int category = 0; category < Troop::kCategoryCount; ++category) {
+      tables.InitCfgRowData(type, category, 3);
+      tables.InitCfgRowWidthData(type, category, 3);
+      tables.InitCfgForwardSpacingData(type, category, 1);
+      tables.InitCfgBackwardSpacingData(type, category, 0.5f);
+      for (int size = 0; size <= kMostFigures; ++size) tables.InitNumberBySumData(type, category, size, size + 1, size);
+    }
+    tables.InitOffset(type + 1, "0,0;0.6,0");
+  }
+  Troop::CellDatas::InitSquareData_S();
+}
+
 void Use(const std::string& bytes) {
+  static const bool filed = (FileLayouts(), true);
+  (void)filed;
   const Troop::FormationInfo info(bytes);
   Troop::SquareInfo counts;
   std::vector<int> heroes;

@@ -99,12 +99,16 @@ Engine::AssetStore& Overlay::StoreOf(const std::string& path) {
   return files.contains(path) ? static_cast<Engine::AssetStore&>(*this) : Sample();
 }
 
-void Stage() {
+void OpenWindow() {
   static const bool opened = [] {
     Testing::OpenWindow(32, 32);
     return true;
   }();
   (void)opened;
+}
+
+void Stage() {
+  OpenWindow();
   static Testing::MemoryStore stage({{"Stage.scene", R"({"type": "Scene", "objects": [
       {"tag": "MainCamera", "position": [0, 4, -5], "rotation": [35, 0, 0],
        "components": [{"type": "Engine.Camera", "renderPostProcessing": true}]},

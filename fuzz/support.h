@@ -62,6 +62,8 @@ class Overlay : public Testing::MemoryStore {
   Engine::AssetStore& StoreOf(const std::string& path) override;
 };
 
+/// A small window on the off-screen display, opened once, for readers that make textures and meshes.
+void OpenWindow();
 /// A bare, lit stage with a canvas, in a small off-screen window: each input of a reader whose use draws starts there.
 void Stage();
 /// A short frame, and then two that reach the end of most effects.

@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 TARGET ?= all
 FILTER ?= .
 
-.PHONY: build dev run run-online test sanitize threads lint format bench bench-peers soak kill-update packages clean
+.PHONY: build dev run run-online test sanitize threads fuzz lint format bench bench-peers soak kill-update packages clean
 
 # $(call compile,PRESET,TARGETS)
 compile = { test -f build/$(1)/build.ninja || cmake --preset $(1); } && cmake --build build/$(1) -j $(JOBS) --target $(2)
@@ -37,6 +37,11 @@ threads: packages
 	@$(call compile,thread,content_tests framework_tests)
 	ctest --test-dir build/thread -j $(JOBS) -R '^(Downloads|WebRequest|OnlineBoot|UpdateFromAFaultyServer|Loadables|Console)\.' \
 	  --output-on-failure --no-tests=error
+
+# Each reader of outside bytes under libFuzzer, for FUZZ_SECONDS each; its seeds come from the release build's sample.
+fuzz: build
+	@$(call compile,fuzz,fuzz)
+	scripts/fuzz.sh '$(FILTER)'
 
 bench: packages
 	@$(call compile,release,marchland-bench)

@@ -123,6 +123,12 @@ TEST_F(BuiltinModules, Msgpack) {
         hex "96 ff cd012c ca3fc00000 cb3fb999999999999a d38000000000000000 81a16190"
     assert(msgpack.pack(list) == bytes and same(msgpack.unpack(bytes), list))
     assert(same({ msgpack.unpack(msgpack.pack(1, nil, { [2] = "sparse" })) }, { 1, nil, { [2] = "sparse" } }))
+    -- Whole floats beyond the integers: 2^64 is the one that the packer's own range check lets through.
+    for _, whole in ipairs { 2.0 ^ 63, 2.0 ^ 64, -(2.0 ^ 64), 2.0 ^ 65 } do
+      assert(msgpack.unpack(msgpack.pack(whole)) == whole, whole)
+    end
+    assert(msgpack.pack(2.0 ^ 64) == hex "cb 43f0000000000000")
+    assert(same(msgpack.unpack(hex "cf ffffffffffffffff"), 2.0 ^ 64))
 
     local endless = {}
     endless[1] = endless

@@ -1,6 +1,9 @@
 // The "cmsgpack" module: Lua values to and from MessagePack.
 #define MSGPACK_NO_BOOST
 
+#include <array>
+#include <bit>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -51,11 +54,26 @@ class Writer {
     const double real = lua_tonumber(m_lua, index);
     if (isWhole) {
       m_packer.pack_int64(whole);
+    } else if (real == kTwoToThe64) {
+      WriteDouble(real);
     } else if (std::abs(real) <= std::numeric_limits<float>::max() && static_cast<float>(real) == real) {
       m_packer.pack_float(static_cast<float>(real));
     } else {
       m_packer.pack_double(real);
     }
+  }
+
+  /// The packer writes a whole float as an integer, and its range check lets 2^64 through to a conversion that cannot
+  /// hold it. That one number goes out as a double, written here.
+  static constexpr double kTwoToThe64 = 18446744073709551616.0;
+
+  void WriteDouble(double real) {
+    constexpr int kFloat64 = 0xcb;
+    const auto bits = std::bit_cast<uint64_t>(real);
+    std::array<char, 1 + sizeof bits> bytes{static_cast<char>(kFloat64)};
+    for (size_t i = 0; i < sizeof bits; ++i)
+      bytes[1 + i] = static_cast<char>(bits >> (CHAR_BIT * (sizeof bits - 1 - i)));
+    m_buffer.write(bytes.data(), bytes.size());
   }
 
   void WriteString(std::string_view text) {
@@ -92,7 +110,11 @@ class Reader : public msgpack::null_visitor {
 
   bool visit_nil() { return Push(lua_pushnil); }
   bool visit_boolean(bool value) { return Push(lua_pushboolean, value); }
-  bool visit_positive_integer(uint64_t value) { return Push(lua_pushinteger, static_cast<lua_Integer>(value)); }
+  /// One beyond Lua's integers becomes the nearest float, as an integer literal that large does in Lua.
+  bool visit_positive_integer(uint64_t value) {
+    if (value > static_cast<uint64_t>(LUA_MAXINTEGER)) return Push(lua_pushnumber, static_cast<lua_Number>(value));
+    return Push(lua_pushinteger, static_cast<lua_Integer>(value));
+  }
   bool visit_negative_integer(int64_t value) { return Push(lua_pushinteger, value); }
   bool visit_float32(float value) { return Push(lua_pushnumber, value); }
   bool visit_float64(double value) { return Push(lua_pushnumber, value); }

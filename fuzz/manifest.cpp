@@ -1,5 +1,6 @@
 // The manifest text, read from its file and then looked up as the update and the loader do.
 #include "content/manifest/manifest.h"
+#include "content/versions/manifest_check.h"
 #include "support.h"
 
 namespace Fuzz {
@@ -21,6 +22,8 @@ void Use(const std::string& bytes) {
   for (const Ostrel::GroupInfo& group : manifest.groups) groups.push_back(group.name);
   manifest.GetBundlesWithGroups(groups);
   manifest.GetBundlesWithGroups({});
+  // What the update asks of a downloaded manifest before it installs it, against itself as the shipped one.
+  Ostrel::CheckManifest(manifest, manifest.name, &manifest);
 }
 
 }  // namespace Fuzz

@@ -6,6 +6,11 @@ namespace Fuzz {
 
 std::vector<std::string> Seeds() { return {PackedFile("Content/Bundles/main.version")}; }
 
-void Use(const std::string& bytes) { Ostrel::ManifestVersionFile::Load(OnDisk(bytes, "main.version")); }
+// A shipped side file is read leniently, one from the server strictly.
+void Use(const std::string& bytes) {
+  const std::string path = OnDisk(bytes, "main.version");
+  Ostrel::ManifestVersionFile::Load(path);
+  Ostrel::ManifestVersionFile::LoadStrict(path);
+}
 
 }  // namespace Fuzz

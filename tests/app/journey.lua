@@ -88,10 +88,4 @@ local journey = coroutine.create(function()
   SeeTheMap()
 end)
 
-local TickGame = GameTick
-function GameTick()
-  TickGame()
-  local fine, failure = coroutine.resume(journey)
-  if not fine then Engine.Log.Error(debug.traceback(journey, failure)) end
-  if coroutine.status(journey) == "dead" then Engine.Application.Quit(0) end
-end
+Player.Play(journey)

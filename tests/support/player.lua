@@ -110,4 +110,15 @@ function Route.Win()
   Player.Hold({ "Space", "F" }, "victory", function() return Player.FindText("Victory") end)
 end
 
+--- Resumes `journey` once a frame after the game's own tick, logs its failure, and quits when it ends.
+function Player.Play(journey)
+  local TickGame = GameTick
+  function GameTick()
+    TickGame()
+    local fine, failure = coroutine.resume(journey)
+    if not fine then Engine.Log.Error(debug.traceback(journey, failure)) end
+    if coroutine.status(journey) == "dead" then Engine.Application.Quit(0) end
+  end
+end
+
 return Player, Route

@@ -14,8 +14,13 @@ endfunction()
 add_library_group(common_libraries fmt lua5.4-c++ zlib libcrypto libutf8proc pugixml)
 target_link_libraries(common_libraries INTERFACE Threads::Threads)
 
-add_library_group(platform_libraries sdl2 glesv2 freetype2 fontconfig stb tinygltf bullet libzip libcurl
-                  libavformat libavcodec libavutil libswscale libswresample)
+add_library_group(platform_libraries sdl2 glesv2 freetype2 fontconfig stb tinygltf bullet libzip libcurl)
+
+# The video libraries are loaded when the first video plays, so only their headers are used here.
+pkg_check_modules(video_libraries REQUIRED QUIET libavformat libavcodec libavutil libswscale libswresample)
+target_include_directories(platform_libraries SYSTEM INTERFACE ${video_libraries_INCLUDE_DIRS})
+target_compile_options(platform_libraries INTERFACE ${video_libraries_CFLAGS_OTHER})
+target_link_libraries(platform_libraries INTERFACE ${CMAKE_DL_LIBS})
 
 add_library_group(content_libraries libcurl libzip)
 

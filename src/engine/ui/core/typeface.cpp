@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/base/lasting.h"
 #include "engine/base/log.h"
 
 namespace Engine {
@@ -40,20 +41,26 @@ void CopyCoverage(const FT_BitmapGlyphRec& glyph, GlyphBitmap& result) {
   }
 }
 
+/// The installed fonts, read once for both weights of the system's face.
+struct InstalledFonts {
+  FcConfig* config = FcInitLoadConfigAndFonts();
+};
+
 }  // namespace
 
 /// The installed faces in order of preference, each opened when a character first needs it.
 class Typeface::Faces {
  public:
-  explicit Faces(const char* wanted) : m_config(FcInitLoadConfigAndFonts()) {
+  explicit Faces(const char* wanted) {
+    FcConfig* config = Lasting<InstalledFonts>().config;
     FT_Library library = nullptr;
-    if (!m_config || FT_Init_FreeType(&library) != 0) return;
+    if (!config || FT_Init_FreeType(&library) != 0) return;
     m_library.reset(library);
     const Owned<FcPattern, FcPatternDestroy> pattern(FcNameParse(reinterpret_cast<const FcChar8*>(wanted)));
-    FcConfigSubstitute(m_config.get(), pattern.get(), FcMatchPattern);
+    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result{};
-    m_installed.reset(FcFontSort(m_config.get(), pattern.get(), /*trim=*/FcTrue, nullptr, &result));
+    m_installed.reset(FcFontSort(config, pattern.get(), /*trim=*/FcTrue, nullptr, &result));
   }
 
   int Count() const { return m_installed ? m_installed->nfont : 0; }
@@ -84,7 +91,6 @@ class Typeface::Faces {
     return entry->second;
   }
 
-  Owned<FcConfig, FcConfigDestroy> m_config;
   Owned<FcFontSet, FcFontSetDestroy> m_installed;
   Owned<FT_LibraryRec_, FT_Done_FreeType> m_library;  // owns the open faces
   std::map<int, FT_Face> m_open;

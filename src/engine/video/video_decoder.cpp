@@ -176,13 +176,14 @@ bool VideoDecoder::ShowAt(double seconds, std::span<uint8_t> rgba) {
 
   const AVFrame& shown = *m_scaler->shown;
   const AVFrame& converted = *m_scaler->converted;
-  m_scaler->context =
-      m_scaler->ff.sws_getCachedContext(m_scaler->context, shown.width, shown.height, static_cast<AVPixelFormat>(shown.format),
-                           m_width, m_height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+  m_scaler->context = m_scaler->ff.sws_getCachedContext(m_scaler->context, shown.width, shown.height,
+                                                        static_cast<AVPixelFormat>(shown.format), m_width, m_height,
+                                                        AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
   const ptrdiff_t row = ptrdiff_t{4} * m_width;
   if (!m_scaler->context || std::ssize(rgba) != row * m_height) return false;
   // Through a padded frame: the scaler writes whole vectors past the end of a row.
-  m_scaler->ff.sws_scale(m_scaler->context, shown.data, shown.linesize, 0, shown.height, converted.data, converted.linesize);
+  m_scaler->ff.sws_scale(m_scaler->context, shown.data, shown.linesize, 0, shown.height, converted.data,
+                         converted.linesize);
   for (ptrdiff_t y = 0; y < m_height; ++y) {
     std::copy_n(converted.data[0] + y * converted.linesize[0], row, rgba.begin() + (m_height - 1 - y) * row);
   }

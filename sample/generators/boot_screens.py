@@ -128,7 +128,8 @@ def canvas(name, order, children, *components):
 
 
 def title_screen(children, *components):
-    picture = {"type": "Engine.Image", "sprite": {"type": "Sprite", "texture": flat(f"{SCENES}/backdrop.png")}}
+    # Both screens name one texture, which the update screen then finds loaded already.
+    picture = {"type": "Engine.Image", "sprite": {"type": "Sprite", "texture": f"{SCENES}/backdrop.asset"}}
     return canvas("Canvas", 0, [
         node("Background", [0, 0], REFERENCE, picture, {"type": "BackgroundAdapter"}),
         node("Title", [0, -110], [900, 140], label(104, "#ffd75e", 5, bold=True, text="Marchland"), anchor=(0.5, 1)),
@@ -174,6 +175,7 @@ def message_box():
 def main(out):
     files = {
         f"{SCENES}/backdrop.png": backdrop(),
+        f"{SCENES}/backdrop.asset": flat(f"{SCENES}/backdrop.png"),
         f"{SCENES}/track.png": plate(INK, "#33261a", "#5a432c"),
         f"{SCENES}/bar.png": plate("#e39a1f", "#ffeb99", "#ffc02e", size=28, radius=10),
         f"{SCENES}/Boot.scene": boot_scene(),

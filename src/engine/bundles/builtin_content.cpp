@@ -2,8 +2,11 @@
 
 #include "engine/application/application.h"
 #include "engine/assets/template.h"
+#include "engine/base/files.h"
 #include "engine/base/lasting.h"
+#include "engine/base/text.h"
 #include "engine/bundles/asset_bundle.h"
+#include "engine/render/bitmap.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene.h"
 
@@ -27,12 +30,14 @@ void ForgetWhatScenesLeft() {
   });
 }
 
+std::string FilePath() { return fmt::format("{}/{}", Application::DataPath(), kFileName); }
+
 }  // namespace
 
 std::shared_ptr<AssetBundle> Bundle() {
   std::shared_ptr<AssetBundle>& bundle = Lasting<Opened>().bundle;
   if (!bundle) {
-    bundle = AssetBundle::LoadFromFile({.path = fmt::format("{}/{}", Application::DataPath(), kFileName)});
+    bundle = AssetBundle::LoadFromFile({.path = FilePath()});
     if (bundle) ForgetWhatScenesLeft();
   }
   return bundle;
@@ -43,6 +48,19 @@ bool LoadFirstScene() {
   const auto scene = bundle ? bundle->Load<SceneAsset>(bundle->ScenePath(std::string(kFirstScene))) : nullptr;
   if (scene) Scenes::Load(*scene);
   return scene != nullptr;
+}
+
+void DecodePicturesAhead() {
+  // The bundle itself stays closed: the order in which bundles open decides which of them a path resolves to.
+  Bitmap::DecodeAhead([path = FilePath()] {
+    std::vector<std::string> pictures;
+    const std::unique_ptr<Archive> archive = Archive::Open({.path = path});
+    for (size_t index = 0; archive && index < archive->Names().size(); ++index) {
+      const std::string extension = ToLowerAscii(Files::Extension(archive->Names()[index]));
+      if (extension == ".png" || extension == ".jpg" || extension == ".jpeg") pictures.push_back(archive->Read(index));
+    }
+    return pictures;
+  });
 }
 
 }  // namespace Engine::BuiltinContent

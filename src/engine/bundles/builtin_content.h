@@ -20,5 +20,9 @@ std::shared_ptr<AssetBundle> Bundle();
 /// Loads the first scene at once; false when the application has none.
 bool LoadFirstScene();
 
+/// Starts decoding the bundle's pictures on another thread, from a reading of the file of its own; the first scene
+/// then finds them decoded.
+void DecodePicturesAhead();
+
 }  // namespace BuiltinContent
 }  // namespace Engine

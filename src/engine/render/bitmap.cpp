@@ -3,11 +3,15 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
+#include <future>
 #include <memory>
+#include <mutex>
 
 #include "engine/base/error.h"
+#include "engine/base/lasting.h"
 
 namespace Engine {
 namespace {
@@ -49,26 +53,90 @@ size_t OffsetOf(const Bitmap& bitmap, int x, int y) {
   return (static_cast<size_t>(y) * bitmap.width + x) * bitmap.channels;
 }
 
-}  // namespace
+struct Decoded {
+  std::string bytes;
+  Bitmap bitmap;
+};
 
-Bitmap Bitmap::Decode(std::string_view bytes) {
+/// Pictures decoded on another thread, waiting for a `Decode` of their bytes. Callers hold `lock`.
+struct DecodedAhead {
+  std::mutex lock;
+  std::future<std::vector<Decoded>> coming;
+  std::vector<Decoded> ready;
+
+  std::vector<Decoded>& Ready() {
+    if (coming.valid()) {
+      std::vector<Decoded> more = coming.get();
+      std::move(more.begin(), more.end(), std::back_inserter(ready));
+    }
+    return ready;
+  }
+};
+
+/// Safe on any thread: stb's own setting for flipping is shared by all of them, so the rows are turned here.
+Bitmap DecodeNow(std::string_view bytes) {
   if (!(IsPng(bytes) || IsJpg(bytes)) || bytes.size() > INT_MAX) throw Error("not a PNG or JPG image");
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
   const int size = static_cast<int>(bytes.size());
 
   Bitmap bitmap;
   if (stbi_info_from_memory(data, size, &bitmap.width, &bitmap.height, nullptr) == 0) throw Error("damaged image");
-  if (bitmap.width > kMaxSide || bitmap.height > kMaxSide) {
+  if (bitmap.width > Bitmap::kMaxSide || bitmap.height > Bitmap::kMaxSide) {
     throw Error("an image of {} x {} is too large", bitmap.width, bitmap.height);
   }
   if (!CanHold(bytes, int64_t{bitmap.width} * bitmap.height)) throw Error("damaged image");
-  stbi_set_flip_vertically_on_load(1);
   const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
       stbi_load_from_memory(data, size, &bitmap.width, &bitmap.height, nullptr, bitmap.channels), stbi_image_free);
   if (!pixels) throw Error("damaged image");
-  bitmap.pixels.assign(pixels.get(),
-                       pixels.get() + static_cast<size_t>(bitmap.width) * bitmap.height * bitmap.channels);
+  const size_t row = static_cast<size_t>(bitmap.width) * bitmap.channels;
+  bitmap.pixels.resize(row * bitmap.height);
+  for (size_t y = 0; y < static_cast<size_t>(bitmap.height); ++y) {
+    std::copy_n(pixels.get() + y * row, row, bitmap.pixels.end() - static_cast<ptrdiff_t>((y + 1) * row));
+  }
   return bitmap;
+}
+
+}  // namespace
+
+Bitmap Bitmap::Decode(std::string_view bytes) {
+  {
+    DecodedAhead& ahead = Lasting<DecodedAhead>();
+    const std::lock_guard held(ahead.lock);
+    std::vector<Decoded>& ready = ahead.Ready();
+    if (const auto found = std::ranges::find(ready, bytes, &Decoded::bytes); found != ready.end()) {
+      Bitmap bitmap = std::move(found->bitmap);
+      ready.erase(found);
+      return bitmap;
+    }
+  }
+  return DecodeNow(bytes);
+}
+
+void Bitmap::DecodeAhead(std::function<std::vector<std::string>()> read) {
+  DecodedAhead& ahead = Lasting<DecodedAhead>();
+  const std::lock_guard held(ahead.lock);
+  ahead.Ready();
+  ahead.coming = std::async(std::launch::async, [read = std::move(read)] {
+    std::vector<Decoded> decoded;
+    try {
+      for (std::string& bytes : read()) {
+        // A damaged file is left for `Decode`, which then reports it as it always does.
+        try {
+          Bitmap bitmap = DecodeNow(bytes);
+          decoded.push_back({std::move(bytes), std::move(bitmap)});
+        } catch (const std::exception&) {
+        }
+      }
+    } catch (const std::exception&) {
+    }
+    return decoded;
+  });
+}
+
+void Bitmap::ForgetDecodedAhead() {
+  DecodedAhead& ahead = Lasting<DecodedAhead>();
+  const std::lock_guard held(ahead.lock);
+  ahead.Ready().clear();
 }
 
 Color32 Bitmap::Get(int x, int y) const {

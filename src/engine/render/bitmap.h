@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,11 @@ struct Bitmap {
 
   /// Reads a PNG or JPG file's bytes into four channels. Throws when they are damaged or the image is too large.
   static Bitmap Decode(std::string_view bytes);
+  /// Runs `read` on another thread and decodes the files that it gives there; a later `Decode` of the same bytes takes
+  /// the result, once. For what the first frame shows, while the window opens.
+  static void DecodeAhead(std::function<std::vector<std::string>()> read);
+  /// Drops what no `Decode` has taken, after waiting for it.
+  static void ForgetDecodedAhead();
 
   /// A pixel outside reads as clear, and is not written. A single channel is the alpha of white.
   Color32 Get(int x, int y) const;

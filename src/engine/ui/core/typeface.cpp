@@ -6,6 +6,7 @@
 #include <freetype/ftstroke.h>
 
 #include <algorithm>
+#include <future>
 #include <map>
 
 #include "engine/base/lasting.h"
@@ -43,7 +44,7 @@ void CopyCoverage(const FT_BitmapGlyphRec& glyph, GlyphBitmap& result) {
 
 /// The installed fonts, read once for both weights of the system's face.
 struct InstalledFonts {
-  FcConfig* config = FcInitLoadConfigAndFonts();
+  std::shared_future<FcConfig*> config;
 };
 
 }  // namespace
@@ -52,7 +53,8 @@ struct InstalledFonts {
 class Typeface::Faces {
  public:
   explicit Faces(const char* wanted) {
-    FcConfig* config = Lasting<InstalledFonts>().config;
+    Typeface::ReadInstalledAhead();
+    FcConfig* config = Lasting<InstalledFonts>().config.get();
     FT_Library library = nullptr;
     if (!config || FT_Init_FreeType(&library) != 0) return;
     m_library.reset(library);
@@ -95,6 +97,11 @@ class Typeface::Faces {
   Owned<FT_LibraryRec_, FT_Done_FreeType> m_library;  // owns the open faces
   std::map<int, FT_Face> m_open;
 };
+
+void Typeface::ReadInstalledAhead() {
+  std::shared_future<FcConfig*>& config = Lasting<InstalledFonts>().config;
+  if (!config.valid()) config = std::async(std::launch::async, &FcInitLoadConfigAndFonts).share();
+}
 
 Typeface::Typeface(bool bold) : m_faces(std::make_unique<Faces>(bold ? kBoldPattern : kRegularPattern)) {
   if (m_faces->Count() == 0) Log::Error("No font is installed, so text is not drawn: install fonts-dejavu-core");

@@ -20,6 +20,9 @@ struct GlyphBitmap {
 /// The system's sans-serif face, followed by every other installed face for the characters that it lacks.
 class Typeface {
  public:
+  /// Starts reading which fonts are installed on another thread, unless that has begun; the first face waits for it.
+  static void ReadInstalledAhead();
+
   explicit Typeface(bool bold);
   ~Typeface();
 

@@ -2,9 +2,7 @@
 
 #include "engine/application/application.h"
 #include "engine/assets/template.h"
-#include "engine/base/files.h"
 #include "engine/base/lasting.h"
-#include "engine/base/text.h"
 #include "engine/bundles/asset_bundle.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/frame.h"
@@ -52,14 +50,12 @@ bool LoadFirstScene() {
 
 void DecodePicturesAhead() {
   // The bundle itself stays closed: the order in which bundles open decides which of them a path resolves to.
+  // Its few other files are no pictures, and are passed over there.
   Bitmap::DecodeAhead([path = FilePath()] {
-    std::vector<std::string> pictures;
+    std::vector<std::string> files;
     const std::unique_ptr<Archive> archive = Archive::Open({.path = path});
-    for (size_t index = 0; archive && index < archive->Names().size(); ++index) {
-      const std::string extension = ToLowerAscii(Files::Extension(archive->Names()[index]));
-      if (extension == ".png" || extension == ".jpg" || extension == ".jpeg") pictures.push_back(archive->Read(index));
-    }
-    return pictures;
+    for (size_t index = 0; archive && index < archive->Names().size(); ++index) files.push_back(archive->Read(index));
+    return files;
   });
 }
 

@@ -120,7 +120,7 @@ void Bitmap::DecodeAhead(std::function<std::vector<std::string>()> read) {
     std::vector<Decoded> decoded;
     try {
       for (std::string& bytes : read()) {
-        // A damaged file is left for `Decode`, which then reports it as it always does.
+        // What is no picture, or a damaged one, is left for `Decode`, which then reports it as it always does.
         try {
           Bitmap bitmap = DecodeNow(bytes);
           decoded.push_back({std::move(bytes), std::move(bitmap)});

@@ -17,8 +17,8 @@ struct Bitmap {
 
   /// Reads a PNG or JPG file's bytes into four channels. Throws when they are damaged or the image is too large.
   static Bitmap Decode(std::string_view bytes);
-  /// Runs `read` on another thread and decodes the files that it gives there; a later `Decode` of the same bytes takes
-  /// the result, once. For what the first frame shows, while the window opens.
+  /// Runs `read` on another thread and decodes there those of the files that it gives that are pictures; a later
+  /// `Decode` of the same bytes takes the result, once. For what the first frame shows, while the window opens.
   static void DecodeAhead(std::function<std::vector<std::string>()> read);
   /// Drops what no `Decode` has taken, after waiting for it.
   static void ForgetDecodedAhead();

@@ -22,12 +22,12 @@ TEST(AssetStore, LetsGoOfWhatOnlyItHoldsAndImportsThatAnew) {
   const std::weak_ptr<Asset> texture = store.Load<Texture2D>("Assets/piece.png");
   EXPECT_EQ(held->GetTexture(), texture.lock()) << "imported once";
 
-  store.ForgetUnused();
+  EXPECT_FALSE(store.ForgetUnused());
   EXPECT_FALSE(texture.expired()) << "a sprite that is held keeps its texture";
   EXPECT_EQ(store.Load<Sprite>("Assets/piece.asset"), held);
 
   held.reset();
-  store.ForgetUnused();
+  EXPECT_TRUE(store.ForgetUnused());
   EXPECT_TRUE(sprite.expired());
   EXPECT_TRUE(texture.expired()) << "nothing held the texture but the sprite";
   EXPECT_EQ(store.Load<Texture2D>("Assets/kept.png"), kept);

@@ -462,5 +462,25 @@ TEST_F(Templates, ASingleLoadSparesOnlyWhatPersists) {
   EXPECT_EQ(GameObject::Find("/a")->GetComponent<Probe>()->companion->GetGameObject().GetScene(), &Scenes::Active());
 }
 
+TEST_F(Templates, ASingleLoadFreesTheOldObjectsBeforeItMakesTheNew) {
+  store.files["Assets/Town.scene"] =
+      R"({"type": "Scene", "objects": [{"name": "a", "components": [{"type": "Probe"}]}]})";
+  const auto town = store.Load<SceneAsset>("Assets/Town.scene");
+  auto held = std::make_shared<int>();
+  const std::weak_ptr<int> watched = held;
+  GameObject::Create("old")->AddComponent<Probe>()->actions["never"] = [held = std::move(held)] {};
+  TakeCalls();
+  const auto when_emptied = std::make_shared<std::vector<std::string>>();
+  Scenes::Emptied().Add([when_emptied, watched] {
+    if (!when_emptied->empty()) return;
+    *when_emptied = TakeCalls();
+    when_emptied->push_back(watched.expired() ? "freed" : "held");
+  });
+
+  Scenes::Load(*town);
+  EXPECT_THAT(*when_emptied, ElementsAre("old.disable", "old.destroy", "freed"));
+  EXPECT_THAT(TakeCalls(), ElementsAre("a.create", "a.enable"));
+}
+
 }  // namespace
 }  // namespace Engine

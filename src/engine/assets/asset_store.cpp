@@ -80,12 +80,14 @@ std::shared_ptr<Asset> AssetStore::Import(const std::string& path) {
   }
 }
 
-void AssetStore::ForgetUnused() {
+bool AssetStore::ForgetUnused() {
+  const size_t held = m_assets.size();
   // A sprite holds its texture, so each pass may free what the next one can let go of.
   for (size_t before = 0; before != m_assets.size();) {
     before = m_assets.size();
     std::erase_if(m_assets, [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
   }
+  return m_assets.size() != held;
 }
 
 std::optional<std::string> FolderStore::ReadFile(const std::string& path) {

@@ -34,8 +34,8 @@ class AssetStore {
   virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
 
   /// Lets go of the assets that nothing else holds, those that only they held included; a later load imports them
-  /// anew. Not from inside an import.
-  void ForgetUnused();
+  /// anew. Not from inside an import. True when it let go of any.
+  bool ForgetUnused();
 
  protected:
   /// The store in which to follow a reference to `path`.

@@ -5,7 +5,7 @@
 #include "engine/base/lasting.h"
 #include "engine/bundles/asset_bundle.h"
 #include "engine/render/bitmap.h"
-#include "engine/scene/frame.h"
+#include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
 
 namespace Engine::BuiltinContent {
@@ -13,18 +13,16 @@ namespace {
 
 struct Opened {
   std::shared_ptr<AssetBundle> bundle;
-  bool scenes_changed = false;
 };
 
-/// The boot screens' pictures need not outlive their scenes: once a single load has destroyed the scenes before it,
-/// and their objects are freed, the bundle lets go of what they alone used. Loading one of them again imports it anew.
+/// The boot screens' pictures need not outlive their scenes: once a single load has destroyed and freed the scenes
+/// before it, the bundle lets go of what they alone used, before the new scene's objects are made. Loading one of them
+/// again imports it anew.
 void ForgetWhatScenesLeft() {
-  Scenes::Loaded().Add([](Scene&, LoadSceneMode mode) {
-    if (mode == LoadSceneMode::Single) Lasting<Opened>().scenes_changed = true;
-  });
-  Frame::On(Frame::Phase::Events).Add([] {
-    Opened& opened = Lasting<Opened>();
-    if (std::exchange(opened.scenes_changed, false) && opened.bundle) opened.bundle->ForgetUnused();
+  Scenes::Emptied().Add([] {
+    // A scene's asset keeps objects of its own, which hold pictures until they are freed in turn.
+    const auto& bundle = Lasting<Opened>().bundle;
+    while (bundle && bundle->ForgetUnused()) Lifecycle::FreeDestroyed();
   });
 }
 

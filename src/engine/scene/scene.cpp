@@ -14,6 +14,7 @@ struct World {
   std::shared_ptr<Scene> active = std::make_shared<Scene>("");
   std::vector<std::shared_ptr<Scene>> loaded{persistent, active};
   Event<void(Scene&, LoadSceneMode)> on_loaded;
+  Event<void()> on_emptied;
 };
 
 std::vector<Ref<GameObject>> RootsOf(const SiblingList& list) {
@@ -70,6 +71,8 @@ std::shared_ptr<Scene> Load(const SceneAsset& asset, LoadSceneMode mode) {
   auto scene = std::make_shared<Scene>(asset.Name());
   if (mode == LoadSceneMode::Single) {
     ReplaceAllWith(scene);
+    Lifecycle::FreeDestroyed();
+    Emptied().FireGuarded();
   } else {
     Lasting<World>().loaded.push_back(scene);
   }
@@ -88,6 +91,7 @@ bool Unload(Scene& scene) {
 }
 
 Event<void(Scene&, LoadSceneMode)>& Loaded() { return Lasting<World>().on_loaded; }
+Event<void()>& Emptied() { return Lasting<World>().on_emptied; }
 
 void ForEachRoot(FunctionRef<bool(Transform&)> visit) {
   for (const auto& scene : Lasting<World>().loaded) {

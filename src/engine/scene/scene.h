@@ -41,13 +41,17 @@ Scene& Persistent();
 std::shared_ptr<Scene> Find(std::string_view name);
 
 /// Inside the call: a single load first destroys every other scene's objects; then the new ones are made and get their
-/// `OnCreate` and `OnEnable`.
+/// `OnCreate` and `OnEnable`. It is called where no object's code runs (before the first frame, or at the start of
+/// one), so a single load frees the objects that went before it makes the new ones, and the two never take room
+/// together.
 std::shared_ptr<Scene> Load(const SceneAsset& asset, LoadSceneMode mode = LoadSceneMode::Single);
 /// Destroys an additive scene's objects. False, and harmless, for the active scene or one that is gone.
 bool Unload(Scene& scene);
 
 /// After each load, before the new objects' first frame.
 Event<void(Scene&, LoadSceneMode)>& Loaded();
+/// Inside a single load, once the earlier scenes' objects are destroyed and freed, and before the new ones are made.
+Event<void()>& Emptied();
 
 /// The roots of every scene, the persistent ones first. `visit` must leave them where they are, and ends the walk by
 /// answering true.

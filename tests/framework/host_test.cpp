@@ -91,6 +91,24 @@ TEST(LuaHost, FindsModulesUnderBothRoots) {
   EXPECT_THAT(Evaluate("return select(2, pcall(require, 'd'))"), HasSubstr("module 'd' not found"));
 }
 
+TEST(LuaHost, ScriptsHoldFarLessGarbageThanLiveData) {
+  Boot("");
+  // Live data of some MiB, then garbage made the way a frame makes vectors: the heap should not double.
+  const double most = Globals::GetLuaEnv()
+                          ->DoString(R"(
+    live = {}
+    for i = 1, 20000 do live[i] = {i, tostring(i)} end
+    collectgarbage("collect")
+    local base, most = collectgarbage("count"), 0
+    for i = 1, 1000000 do
+      local garbage = {i, i}
+      if i % 1000 == 0 then most = math.max(most, collectgarbage("count")) end
+    end
+    return most / base)")
+                          .As<double>();
+  EXPECT_LT(most, 1.6);
+}
+
 TEST(LuaHost, RefusesScriptsMemoryPastTheCeilingAndGoesOn) {
   constexpr size_t kLimit = size_t{64} << 20;
   constexpr size_t kSpare = kLimit / 16;               // kept free once a full collection has had to run

@@ -76,6 +76,11 @@ LuaRuntime::LuaRuntime(size_t memory_limit) : m_state(luaL_newstate()) {
   m_memory.used = static_cast<size_t>(lua_gc(m_state, LUA_GCCOUNT)) * kKiB + lua_gc(m_state, LUA_GCCOUNTB);
   m_memory.limit = memory_limit;
   lua_setallocf(m_state, &Memory::Allocate, &m_memory);
+  // A cycle starts once the heap has grown by 30 % over what the last one left, where Lua's own default waits for it
+  // to double: a script that makes a vector for each of thousands of objects in every frame would otherwise hold as
+  // much garbage as live data. Scripts may choose otherwise with `collectgarbage`.
+  constexpr int kPausePercent = 130;
+  lua_gc(m_state, LUA_GCINC, kPausePercent, 0, 0);
 }
 
 void* LuaRuntime::Memory::Allocate(void* memory, void* block, size_t old_size, size_t size) {

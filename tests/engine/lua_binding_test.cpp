@@ -68,6 +68,12 @@ class Beacon : public Lamp {
         .Method("Finish", [](Beacon& self, int value) { return self.done(value); })
         .Method("Doubler", [](Beacon& self) { return Callback<int(int)>(&self, &Beacon::Double); })
         .Static("Echo", [](int64_t value) { return value; })
+        .Static("Ratio",
+                [](double a, float b) {
+                  if (b == 0) throw Error("nothing to divide by");
+                  return a / b;
+                },
+                {2})
         .Static("Bytes", [](const std::vector<uint8_t>& bytes) { return bytes; })
         .Static("Rows", [] {
           return std::vector<std::vector<int>>{{1}, {2, 3}};
@@ -138,7 +144,9 @@ TEST_F(LuaBinding, OverloadsDefaultsAndExtraResults) {
     assert(ok == true and x == 4 and total == 11)
     assert(Beacon.Echo(math.maxinteger) == math.maxinteger and Beacon.Echo(math.mininteger + 1) == math.mininteger + 1)
     assert(math.type(Beacon.Echo(3.0)) == "integer" and Beacon.Echo(2.5) == 2 and Beacon.Echo(-2.5) == -2)
-    assert(Beacon.Bytes("a\0\255") == "a\0\255"))");
+    assert(Beacon.Bytes("a\0\255") == "a\0\255")
+    assert(Beacon.Ratio(3, 2) == 1.5 and Beacon.Ratio(3) == 1.5 and Beacon.Ratio(3, nil) == 1.5)
+    assert(Beacon.Ratio(3, 2, "more") == 1.5 and Beacon.Ratio(1, 0.1) == 1 / 0.10000000149011612))");
 }
 
 TEST_F(LuaBinding, CollectionsAreLive) {
@@ -191,6 +199,8 @@ TEST_F(LuaBinding, BadArgumentsNameClassMemberAndArgument) {
       {"beacon:Follow(1, go)", "argument 2: Lamp expected, got Engine.GameObject"},
       {"beacon:Follow(1, dead)", "argument 2: Lamp expected, got a destroyed Test.Beacon"},
       {"beacon:Follow(0/0, beacon)", "argument 1: integer expected"},
+      {"Beacon.Ratio(1, '2')", "Test.Beacon.Ratio: argument 2: number expected, got string"},
+      {"Beacon.Ratio(1, 0)", "Test.Beacon.Ratio: nothing to divide by"},
       {"beacon:Follow(1 << 40, beacon)", "out of range"},
       {"dead:Scale(1)", "Test.Beacon.Scale: self: Test.Beacon expected, got a destroyed Test.Beacon"},
       {"beacon.Scale(io.stdout, 1)", "got userdata"},

@@ -1,5 +1,6 @@
 #include "engine/lua/lua_call.h"
 
+#include <array>
 #include <cstring>
 
 #include "engine/lua/lua_box.h"
@@ -114,8 +115,40 @@ const Operation& OperationOf(lua_State* L) {
   return *static_cast<const Operation*>(lua_touserdata(L, lua_upvalueindex(1)));
 }
 
+/// The operation's only overload when it takes just numbers and the arguments from `first` on are as many numbers,
+/// which it reads; otherwise null, and the call goes the general way. Extra arguments are ignored either way.
+const Overload* ReadNumbers(lua_State* L, int first, const Operation& operation,
+                            std::array<double, kMostNumbers>& numbers) {
+  if (operation.overloads.size() != 1) return nullptr;
+  const Overload& only = operation.overloads.front();
+  if (!only.run_on_numbers) return nullptr;
+  const int count = static_cast<int>(only.parameters.size());
+  for (int i = 0; i < count; ++i) {
+    if (lua_type(L, first + i) != LUA_TNUMBER) return nullptr;
+    numbers[i] = lua_tonumber(L, first + i);
+  }
+  return &only;
+}
+
+/// Runs an overload on the numbers that `ReadNumbers` gave it, failing as a general call would.
+int RunOnNumbers(lua_State* L, const Operation& operation, const Overload& overload, void* root,
+                 const std::array<double, kMostNumbers>& numbers) {
+  LuaWriter results(L);
+  try {
+    overload.run_on_numbers(overload.function, root, numbers.data(), results);
+    return results.Count();
+  } catch (const std::exception& error) {
+    PushError(L, operation.owner->FullName() + "." + operation.name, error);
+  }
+  return lua_error(L);
+}
+
 int CallStatic(lua_State* L) {
   const Operation& operation = OperationOf(L);
+  std::array<double, kMostNumbers> numbers;
+  if (const Overload* overload = ReadNumbers(L, 1, operation, numbers)) {
+    return RunOnNumbers(L, operation, *overload, nullptr, numbers);
+  }
   LuaCall call(L, 1);
   return RunMember(L, operation, call, [&] { call.Run(Choose(L, 1, operation), nullptr); });
 }

@@ -128,7 +128,17 @@ struct Binding<Self, F, R, std::index_sequence<kIndex...>, Ps...> {
 
   static void Run(const ErasedPointer& function, void* root, Call& call) {
     Slots slots{ArgumentSlot<kIndex, Ps>{Parameter<Ps>::Read(call)}...};
-    [[maybe_unused]] Writer& results = call.Results();
+    Finish(function, root, slots, call.Results());
+  }
+
+  /// `Run` for arguments that the caller has already read as numbers, one for each parameter.
+  static void RunOnNumbers(const ErasedPointer& function, void* root, [[maybe_unused]] const double* numbers,
+                           Writer& results) {
+    Slots slots{ArgumentSlot<kIndex, Ps>{static_cast<Ps>(numbers[kIndex])}...};
+    Finish(function, root, slots, results);
+  }
+
+  static void Finish(const ErasedPointer& function, void* root, Slots& slots, [[maybe_unused]] Writer& results) {
     if constexpr (std::is_void_v<R>) {
       Apply(function.As<F>(), root, slots);
     } else if constexpr (std::is_lvalue_reference_v<R> && !std::is_const_v<std::remove_reference_t<R>>) {
@@ -145,12 +155,18 @@ struct Bound {
   void (*run)(const ErasedPointer& function, void* root, Call& call) = nullptr;
   ErasedPointer function;
   std::span<const Shape> parameters;
+  RunOnNumbers run_on_numbers = nullptr;
 };
+
+template <class P>
+concept NumberParameter = std::same_as<P, double> || std::same_as<P, float>;
 
 template <class Self, class R, class... Ps, class F>
 Bound BindAs(F function) {
   using Thunk = Binding<Self, F, R, std::index_sequence_for<Ps...>, Ps...>;
-  return {&Thunk::Run, ErasedPointer(function), Thunk::kShapes};
+  RunOnNumbers on_numbers = nullptr;
+  if constexpr ((NumberParameter<Ps> && ...) && sizeof...(Ps) <= kMostNumbers) on_numbers = &Thunk::RunOnNumbers;
+  return {&Thunk::Run, ErasedPointer(function), Thunk::kShapes, on_numbers};
 }
 
 template <class R, class... Ps>

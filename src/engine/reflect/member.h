@@ -45,11 +45,18 @@ struct Shape {
 };
 
 /// One overload of an operation.
+/// Runs a function whose parameters are all floating-point numbers on that many numbers.
+using RunOnNumbers = void (*)(const ErasedPointer& function, void* root, const double* numbers, Writer& results);
+/// The most parameters that an overload may have to be run on numbers.
+constexpr int kMostNumbers = 8;
+
 struct Overload {
   void (*run)(const ErasedPointer& function, void* root, Call& call) = nullptr;
   ErasedPointer function;
   std::span<const Shape> parameters;
   std::vector<Argument> defaults;  // Of the last parameters.
+  /// Null unless every parameter is a floating-point number: then a caller that holds numbers may skip the readers.
+  RunOnNumbers run_on_numbers = nullptr;
 
   /// How many arguments it takes; out values take none.
   int Arity() const;

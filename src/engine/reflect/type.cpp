@@ -6,7 +6,7 @@ namespace Engine {
 namespace {
 
 Overload ToOverload(const Bound& bound, Defaults defaults = {}) {
-  return {bound.run, bound.function, bound.parameters, defaults};
+  return {bound.run, bound.function, bound.parameters, defaults, bound.run_on_numbers};
 }
 
 Operation& FindOrAdd(std::list<Operation>& operations, std::string_view name) {

@@ -1,6 +1,12 @@
-// An empty frame of the program in a window on a virtual display, against the same frame off screen.
+// An empty frame of the program in a window on a virtual display, against the same frame off screen; beside them, a
+// bare window that only clears and swaps, for what the driver and the display cost by themselves.
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
 
 #include "engine/base/files.h"
+#include "engine/math/color.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/screen.h"
 #include "support/bench_support.h"
@@ -13,6 +19,7 @@ using Testing::ChildProcess;
 
 constexpr int kFramesPerRound = 100;
 constexpr int kWarmUpFrames = 30;
+constexpr int kFloorRounds = 15;
 constexpr const char* kSecondsPerFrame = "0.0166666667";
 
 /// A camera that clears to its background colour, and nothing to draw. After each run of frames that it is told to
@@ -74,6 +81,63 @@ class EmptyFrames {
   std::optional<ChildProcess> m_program;
 };
 
+/// What a window costs with nothing of the program: a bare window of the same size and buffers, in this process, whose
+/// frames clear it to the camera's colour and swap.
+class BareWindow {
+ public:
+  BareWindow() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Engine::Error("no video: {}", SDL_GetError());
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    m_window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Engine::Screen::kFirstWidth,
+                                Engine::Screen::kFirstHeight, SDL_WINDOW_OPENGL);
+    m_context = m_window ? SDL_GL_CreateContext(m_window) : nullptr;
+    if (!m_context) throw Engine::Error("no window: {}", SDL_GetError());
+    SDL_GL_SetSwapInterval(0);
+    m_clearColor = reinterpret_cast<decltype(m_clearColor)>(SDL_GL_GetProcAddress("glClearColor"));
+    m_clear = reinterpret_cast<decltype(m_clear)>(SDL_GL_GetProcAddress("glClear"));
+    Seconds(kWarmUpFrames);
+  }
+  BareWindow(const BareWindow&) = delete;
+  BareWindow& operator=(const BareWindow&) = delete;
+  ~BareWindow() {
+    SDL_GL_DeleteContext(m_context);
+    SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  double Seconds(int frames) {
+    return Bench::Seconds([&] {
+      for (int i = 0; i < frames; ++i) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+        }
+        m_clearColor(kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+        m_clear(kColorDepthAndStencil);
+        SDL_GL_SwapWindow(m_window);
+      }
+    });
+  }
+
+ private:
+  static constexpr unsigned kColorDepthAndStencil = 0x4000 | 0x0100 | 0x0400;
+  /// A camera's own background colour; the benchmark checks that both pictures agree.
+  static constexpr Engine::Color kBackground{0.19f, 0.3f, 0.47f, 1};
+
+  SDL_Window* m_window = nullptr;
+  SDL_GLContext m_context = nullptr;
+  void (*m_clearColor)(float, float, float, float) = nullptr;
+  void (*m_clear)(unsigned) = nullptr;
+};
+
+double Median(std::vector<double> values) {
+  std::ranges::nth_element(values, values.begin() + values.size() / 2);
+  return values[values.size() / 2];
+}
+
 void window_frame(benchmark::State& state) {
   std::optional<Testing::VirtualDisplay> display;
   try {
@@ -90,9 +154,28 @@ void window_frame(benchmark::State& state) {
 
   const Engine::Bitmap shown = display->Picture();
   const int window_status = window.Finish();
+
+  // The floor that the driver and the display set: a bare window's frame, in rounds that alternate with the program's
+  // off screen, once the program's window has gone and covers nothing.
+  std::vector<double> bare_costs;
+  std::vector<double> off_screen_costs;
+  Engine::Bitmap bare_shown;
+  {
+    BareWindow bare;
+    for (int round = 0; round < kFloorRounds; ++round) {
+      bare_costs.push_back(bare.Seconds(kFramesPerRound) / kFramesPerRound);
+      off_screen_costs.push_back(off_screen.Seconds(kFramesPerRound) / kFramesPerRound);
+    }
+    bare_shown = display->Picture();
+  }
+  state.counters["bare_window"] = Median(bare_costs);
+  state.counters["bare_ratio"] = Median(bare_costs) / Median(off_screen_costs);
+
   const int off_screen_status = off_screen.Finish();
   if (window_status != 0 || off_screen_status != 0) return state.SkipWithError("the program logged an error");
-  if (shown.pixels != off_screen.Picture().pixels) state.SkipWithError("the window shows another picture");
+  const Engine::Bitmap off_screen_picture = off_screen.Picture();
+  if (shown.pixels != off_screen_picture.pixels) return state.SkipWithError("the window shows another picture");
+  if (bare_shown.pixels != off_screen_picture.pixels) state.SkipWithError("the bare window shows another picture");
 }
 BENCHMARK(window_frame)->Iterations(30);
 

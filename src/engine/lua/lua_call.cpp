@@ -143,7 +143,9 @@ int RunOnNumbers(lua_State* L, const Operation& operation, const Overload& overl
   return lua_error(L);
 }
 
-int CallStatic(lua_State* L) {
+// The two entry points of calls from scripts start on a cache line of their own. Left where the linker put them, the
+// same code measured a tenth faster or slower from one build to the next.
+[[gnu::aligned(64)]] int CallStatic(lua_State* L) {
   const Operation& operation = OperationOf(L);
   std::array<double, kMostNumbers> numbers;
   if (const Overload* overload = ReadNumbers(L, 1, operation, numbers)) {
@@ -153,7 +155,7 @@ int CallStatic(lua_State* L) {
   return RunMember(L, operation, call, [&] { call.Run(Choose(L, 1, operation), nullptr); });
 }
 
-int CallMethod(lua_State* L) {
+[[gnu::aligned(64)]] int CallMethod(lua_State* L) {
   const Operation& operation = OperationOf(L);
   LuaCall call(L, 2, 1);
   return RunMember(L, operation, call, [&] {

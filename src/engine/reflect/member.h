@@ -44,12 +44,12 @@ struct Shape {
   TypeInfo& (*type)() = nullptr;  // Of an instance or a record.
 };
 
-/// One overload of an operation.
 /// Runs a function whose parameters are all floating-point numbers on that many numbers.
 using RunOnNumbers = void (*)(const ErasedPointer& function, void* root, const double* numbers, Writer& results);
 /// The most parameters that an overload may have to be run on numbers.
 constexpr int kMostNumbers = 8;
 
+/// One overload of an operation.
 struct Overload {
   void (*run)(const ErasedPointer& function, void* root, Call& call) = nullptr;
   ErasedPointer function;

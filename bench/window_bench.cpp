@@ -1,14 +1,16 @@
 // An empty frame of the program in a window on a virtual display, against the same frame off screen; beside them, a
 // bare window that only clears and swaps, for what the driver and the display cost by themselves.
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
-#include <algorithm>
+#include <climits>
 
 #include "engine/base/files.h"
 #include "engine/math/color.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "support/bench_support.h"
 #include "support/child_process.h"
 #include "support/virtual_display.h"
@@ -90,15 +92,13 @@ class BareWindow {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, Engine::RenderTexture::kDefaultDepthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, CHAR_BIT);
     m_window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Engine::Screen::kFirstWidth,
                                 Engine::Screen::kFirstHeight, SDL_WINDOW_OPENGL);
     m_context = m_window ? SDL_GL_CreateContext(m_window) : nullptr;
     if (!m_context) throw Engine::Error("no window: {}", SDL_GetError());
     SDL_GL_SetSwapInterval(0);
-    m_clearColor = reinterpret_cast<decltype(m_clearColor)>(SDL_GL_GetProcAddress("glClearColor"));
-    m_clear = reinterpret_cast<decltype(m_clear)>(SDL_GL_GetProcAddress("glClear"));
     Seconds(kWarmUpFrames);
   }
   BareWindow(const BareWindow&) = delete;
@@ -115,28 +115,20 @@ class BareWindow {
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
         }
-        m_clearColor(kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-        m_clear(kColorDepthAndStencil);
+        glClearColor(kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         SDL_GL_SwapWindow(m_window);
       }
     });
   }
 
  private:
-  static constexpr unsigned kColorDepthAndStencil = 0x4000 | 0x0100 | 0x0400;
   /// A camera's own background colour; the benchmark checks that both pictures agree.
   static constexpr Engine::Color kBackground{0.19f, 0.3f, 0.47f, 1};
 
   SDL_Window* m_window = nullptr;
   SDL_GLContext m_context = nullptr;
-  void (*m_clearColor)(float, float, float, float) = nullptr;
-  void (*m_clear)(unsigned) = nullptr;
 };
-
-double Median(std::vector<double> values) {
-  std::ranges::nth_element(values, values.begin() + values.size() / 2);
-  return values[values.size() / 2];
-}
 
 void window_frame(benchmark::State& state) {
   std::optional<Testing::VirtualDisplay> display;
@@ -168,8 +160,8 @@ void window_frame(benchmark::State& state) {
     }
     bare_shown = display->Picture();
   }
-  state.counters["bare_window"] = Median(bare_costs);
-  state.counters["bare_ratio"] = Median(bare_costs) / Median(off_screen_costs);
+  state.counters["bare_window"] = Bench::Median(bare_costs);
+  state.counters["bare_ratio"] = Bench::Median(bare_costs) / Bench::Median(off_screen_costs);
 
   const int off_screen_status = off_screen.Finish();
   if (window_status != 0 || off_screen_status != 0) return state.SkipWithError("the program logged an error");

@@ -6,15 +6,12 @@
 #include "support/process.h"
 
 namespace Bench {
-namespace {
 
 double Median(std::vector<double> values) {
   const auto middle = values.begin() + std::ssize(values) / 2;
   std::ranges::nth_element(values, middle);
   return *middle;
 }
-
-}  // namespace
 
 double Seconds(Engine::FunctionRef<void()> work) {
   const auto start = std::chrono::steady_clock::now();

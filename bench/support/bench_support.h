@@ -4,10 +4,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "engine/base/function_ref.h"
 #include "support/test_support.h"
 
 namespace Bench {
+
+/// The middle value; of an even number, the upper of the two middle ones.
+double Median(std::vector<double> values);
 
 /// How long `work` takes, in seconds of wall time.
 double Seconds(Engine::FunctionRef<void()> work);

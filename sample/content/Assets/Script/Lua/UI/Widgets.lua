@@ -73,6 +73,26 @@ function Widgets.Layer(name)
   return assert(root:GetChild(name), "unknown layer")
 end
 
+local hiders = {} -- per layer, how many still hide it
+
+--- Hides the layers of those names until the function that it returns is called, once. A layer shows again only when
+--- everything that hid it has let it go, so that one screen's closing cannot uncover what another still covers.
+function Widgets.HideLayers(names)
+  for _, name in ipairs(names) do
+    hiders[name] = (hiders[name] or 0) + 1
+    Widgets.Layer(name).visible = false
+  end
+  local hidden = true
+  return function()
+    if not hidden then return end
+    hidden = false
+    for _, name in ipairs(names) do
+      hiders[name] = hiders[name] - 1
+      if hiders[name] == 0 then Widgets.Layer(name).visible = true end
+    end
+  end
+end
+
 --- An empty full-screen container to build on, in the layer "screens" unless another is named. It goes with `scope`;
 --- without one, call its `Dispose`.
 function Widgets.Screen(scope, layer)

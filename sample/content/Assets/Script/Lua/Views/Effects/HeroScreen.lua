@@ -74,6 +74,10 @@ function HeroScreen.Open(closed)
   TurnByDragging(panel, view.modelRoot)
 end
 
+function HeroScreen.IsOpen()
+  return open ~= nil
+end
+
 function HeroScreen.Close()
   if not open then return end
   local panel, closed = open.panel, open.closed

@@ -3,6 +3,7 @@
 -- It needs a camera tagged "MainCamera"; the sun should be tagged "MainDirectLight".
 
 local HeroScreen = require "Views.Effects.HeroScreen"
+local Screens = require "Views.Effects.Screens"
 local Widgets = require "UI.Widgets"
 
 local AssetsUtil = Host.Tolvane.AssetsUtil
@@ -99,16 +100,17 @@ function Interface.Collect()
     :SetAniGameObjects(coins)
 end
 
---- While the hero's screen is open, the rest of the view's interface is hidden.
+--- While the hero's screen is open, the rest of the view's interface is hidden. It takes the place of the scratch card
+--- or the video, which show one at a time.
 function Interface.ShowHero()
-  local function Show(visible)
-    for _, layer in ipairs({ "world", "numbers", "screens" }) do
-      Widgets.Layer(layer).visible = visible
-    end
-    canvas:SetActive(visible)
-  end
-  HeroScreen.Open(function() Show(true) end)
-  Show(false)
+  if HeroScreen.IsOpen() then return end
+  Screens.Close()
+  local Uncover = Widgets.HideLayers({ "world", "numbers", "screens" })
+  HeroScreen.Open(function()
+    Uncover()
+    canvas:SetActive(true)
+  end)
+  canvas:SetActive(false)
 end
 
 --- `transform` is the unit's, which may move.

@@ -12,19 +12,18 @@ local Screens = {}
 
 local open -- the scope of the one that shows
 
-local function Close()
+--- Closes the one that shows, if any.
+function Screens.Close()
   if open then open:Close() end
   open = nil
 end
+local Close = Screens.Close
 
 --- A scope for the new screen, and a container that holds its close button.
 local function Open()
   Close()
   open = Scope.New()
-  for _, name in ipairs({ "world", "numbers" }) do
-    Widgets.Layer(name).visible = false
-    open:OnLeave(function() Widgets.Layer(name).visible = true end)
-  end
+  open:OnLeave(Widgets.HideLayers({ "world", "numbers" }))
   local screen = Widgets.Screen(open, "dialogs")
   Widgets.Button(screen, { anchor = "Bottom", y = 76, text = "Close", color = "red", onClick = Close })
   return open, screen

@@ -13,6 +13,7 @@ from models import afterwards_to, parameters, to
 
 FOLDER = "Assets/Arts/Gorge"
 FIGURE_LAYER = 1  # Has the character light, and stays above the veil of an ultimate ability.
+CAMERA_STOP_LAYER = 9  # Only the follow camera's casts look for it; Views/Battle/Gorge.lua knows the number too.
 WALL_HEIGHT, CROSSING_SECONDS, OGRE_SIZE = 6, 4, 1.4
 ARCH_ACT, BRIDGE_ACT, FERRY_ACT, GATE_ACT = 1, 2, 3, 4
 MAGIC, FIRE = "#6fe6ff", "#ff9a3c"
@@ -47,6 +48,14 @@ def wall(start, end, name="Wall", **placement):
     (x0, z0), (x1, z1) = start, end
     return part(name, solid(0.45, math.dist(start, end)), position=[(x0 + x1) / 2, 0, (z0 + z1) / 2],
                 rotation=[0, math.degrees(math.atan2(x1 - x0, z1 - z0)), 0], **placement)
+
+
+def camera_stops():
+    """The scenery's own shapes, which the follow camera may not enter. They are triggers, so that nothing walks into
+    them, on a layer of their own, so that no other cast meets them."""
+    return part("CameraStops", children=[
+        part(name, {"type": "Engine.MeshCollider", "sharedMesh": shape(name.lower()), "isTrigger": True},
+             layer=CAMERA_STOP_LAYER) for name in ("Ruins", "Cliffs")])
 
 
 def obstacles():
@@ -101,7 +110,7 @@ def setting(mist_picture):
         part("Ground", *drawn(shape("ground"), sortingOrder=-2, castShadows=False)),
         part("Cliffs", *drawn(shape("cliffs"), sortingOrder=-1, **unshadowed)),
         part("Fireflies", fireflies, position=[0, 1.6, 20]),
-        *(fire(place) for place in plan.BRAZIERS), obstacles()])
+        *(fire(place) for place in plan.BRAZIERS), obstacles(), camera_stops()])
 
 
 def ferry():

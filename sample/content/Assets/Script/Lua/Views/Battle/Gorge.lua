@@ -17,10 +17,13 @@ local MOODS = { -- offsets of hue, saturation and value
   defeat = Vector3(0, -0.8, -0.2),
 }
 local MOOD_SECONDS, SWING_SECONDS = 0.6, 1.2
+-- The scenery's shapes that the follow camera keeps out of, on a layer of their own (see the gorge's generator).
+local CAMERA_STOPS = 1 << 9
+local CAMERA_CLEARANCE, CAMERA_NEAREST, CAMERA_EASE_OUT = 0.35, 1.5, 6 -- metres, metres, metres a second
 
 local Gorge = { FIGURE_LAYER = 1 }
 
-local root, look, figureMaterial, grading, mood
+local root, look, figureMaterial, grading, mood, follow, farthest
 
 --- A transform of the scene, or with `class` its component.
 function Gorge.Find(path, class)
@@ -87,6 +90,8 @@ function Gorge.Enter(scope)
     Gorge.controller:ExitRPG()
   end)
 
+  follow = Gorge.Find("Cameras/Follow", Engine.CharacterCamera)
+  farthest = follow.distance
   SetAmbientLight(scope)
   look, grading, mood = Gorge.Find("Setting", Host.RPGMapSetting), MOODS.calm, MOODS.calm
   look:OpenFog(true)
@@ -96,7 +101,36 @@ function Gorge.Enter(scope)
   Gorge.Light(Gorge.Find("Ogre"))
 end
 
+--- Where the follow camera would stand at `distance`, and the point at which it looks.
+local function CameraPoints(distance)
+  local back = Engine.Quaternion.Euler(follow.pitch, follow.yaw, 0) * Vector3.forward * -distance
+  return follow.follow.position + back, follow.lookAt.position + follow.lookAtOffset
+end
+
+--- The distance at which nothing of the scenery stands between the camera and what it looks at.
+local function ClearDistance(wanted)
+  local distance = wanted
+  for _ = 1, 3 do
+    local camera, target = CameraPoints(distance)
+    local sight = camera - target
+    local length = sight.magnitude
+    local hit, found = Engine.Physics.SphereCast(Engine.Ray(target, sight.normalized), CAMERA_CLEARANCE, length, CAMERA_STOPS)
+    if not hit then return distance end
+    distance = math.max(CAMERA_NEAREST, distance * (found.distance / length) - CAMERA_CLEARANCE)
+    if distance == CAMERA_NEAREST then return distance end
+  end
+  return distance
+end
+
+--- The camera comes in at once when the scenery would hide the figure, and goes back out gently.
+local function KeepInSight()
+  if not follow.follow or not follow.lookAt then return end
+  local clear = ClearDistance(farthest)
+  follow.distance = math.min(clear, follow.distance + CAMERA_EASE_OUT * Engine.Time.deltaTime)
+end
+
 function Gorge.Tick()
+  KeepInSight()
   grading = Vector3.Lerp(grading, mood, Engine.Time.deltaTime / MOOD_SECONDS)
   look:ChangeHSV(grading)
 end

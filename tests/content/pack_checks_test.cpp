@@ -135,6 +135,40 @@ TEST(PackChecks, NameTheFileAndTheLineOrFieldOfEachMistake) {
   }
 }
 
+TEST(PackChecks, FindTheStartSceneAsTheClientDoes) {
+  struct Case {
+    std::string load_mode;
+    std::string start_scene;
+    bool found;
+  };
+  const Case cases[] = {{"LoadByName", "Assets/Game/Scenes/Start.scene", true},
+                        {"LoadByName", "Start.scene", true},
+                        {"LoadByName", "Start", false},
+                        {"LoadByNameWithoutExtension", "Start", true},
+                        {"LoadByNameWithoutExtension", "Start.scene", false},
+                        {"LoadByCustom", "Start.scene", false},
+                        {"LoadByName", "Assets/Game/Scenes/Start", false},
+                        // A built-in scene is found by its name alone, as the update scene is.
+                        {"LoadByName", "Assets/AppRes/Scenes/Update", true}};
+  for (const Case& test : cases) {
+    const ContentFiles files = With(
+        BootSide(),
+        {{"Assets/Game/Start.scene", ""},
+         {"Assets/Game/Scenes/Start.scene", BootSide().at("Assets/Game/Start.scene")},
+         {"Assets/AppRes/Scenes/Boot.scene",
+          fmt::format(
+              R"({{"type": "Scene", "objects": [{{"components": [{{"type": "AppStartup", "loadMode": "{}"}}]}}]}})",
+              test.load_mode)},
+         {"Settings/AppVersion.json",
+          fmt::format(R"({{"type": "AppVersion", "startScene": "{}"}})", test.start_scene)}});
+    const std::vector<std::string> lines = Lines(Pack::CheckTree(TreeOf(files)));
+    const bool missing = std::ranges::any_of(
+        lines, [](const std::string& line) { return line.find("startScene") != std::string::npos; });
+    EXPECT_EQ(!missing, test.found) << test.load_mode << " " << test.start_scene << ": "
+                                    << testing::PrintToString(lines);
+  }
+}
+
 TEST(PackChecks, ListEveryMistakeOfOneTemplate) {
   const Pack::Problems problems = Pack::CheckTree(
       TreeOf(With(BootSide(), {{"Assets/a.prefab", R"({"type": "Template", "components": [{"type": "Engine.Camra"},

@@ -109,6 +109,9 @@ TEST(PackChecks, NameTheFileAndTheLineOrFieldOfEachMistake) {
        "its extension, as Assets/Game/Start.scene"},
       {{{"Settings/AppVersion.json", R"({"type": "AppVersion", "startScene": "Assets/Game/Gone.scene"})"}},
        "Settings/AppVersion.json: startScene: there is no scene 'Assets/Game/Gone.scene'"},
+      {{{"Settings/AppVersion.json", R"({"startScene": "Assets/Game/Start.scene"})"}},
+       "Settings/AppVersion.json: startScene: there is no scene 'Assets/Arts/Scenes/StartScene' (the default: the file "
+       "states no \"type\": \"AppVersion\")"},
       {{{"Settings/AppConfig.json", R"({"type": "AppConfig", "logType": "Loud"})"}},
        "Settings/AppConfig.json: logType: "},
       {{{"Assets/AppRes/Scenes/Boot.scene", ""}}, "Assets/AppRes/Scenes/Boot.scene: there is no boot scene"},
@@ -198,7 +201,7 @@ TEST(PackChecks, AcceptOnlyAnHttpOrHttpsAddressWithAHost) {
   }
 }
 
-TEST(PackChecks, PassOverEditorLeftoversWithAWarning) {
+TEST(PackChecks, PassOverEditorLeftoversWithAWarningAndListRefusedNames) {
   const std::string folder = ScratchFolder() + "/game";
   const std::vector<std::string> leftovers = {"Assets/UI/Field copy.prefab~", "Assets/UI/.Main.lua.swp",
                                               "Assets/UI/Main.lua.orig",      "Assets/UI/#Main.lua#",
@@ -206,17 +209,20 @@ TEST(PackChecks, PassOverEditorLeftoversWithAWarning) {
   for (const std::string& path : leftovers) Files::Write(folder + "/" + path, "{");
   Files::Write(folder + "/Assets/UI/.hidden", "{");
   Files::Write(folder + "/Assets/UI/Main.lua", "return 1");
+  Files::Write(folder + "/Assets/UI/a,b.png", "");
+  Files::Write(folder + "/Assets/UI/c#d.png", "");
 
   Pack::ContentTree tree;
   tree.AddFolder(folder);
   EXPECT_EQ(tree.assets.size(), 1);
   EXPECT_TRUE(tree.assets.contains("Assets/UI/Main.bytes"));
   Pack::Problems problems;
-  Pack::Checks::Leftovers(tree, problems);
-  EXPECT_FALSE(problems.HasErrors());
-  std::vector<std::string> expected;
-  for (const std::string& path : leftovers)
+  Pack::Checks::Folders(tree, problems);
+  std::vector<std::string> expected = {"Assets/UI/a,b.png: a path may hold no comma, hash, backslash or line break",
+                                       "Assets/UI/c#d.png: a path may hold no comma, hash, backslash or line break"};
+  for (const std::string& path : leftovers) {
     expected.push_back(path + ": warning: an editor's leftover, which is not packed");
+  }
   std::vector<std::string> lines = Lines(problems);
   std::ranges::sort(lines);
   std::ranges::sort(expected);

@@ -16,7 +16,7 @@ namespace {
 /// The list. A new check is one line here, and its declaration in checks.h.
 constexpr Check kTreeChecks[] = {
     &Checks::References,  // malformed JSON, and paths to files that are not there
-    &Checks::Leftovers,   // editors' backups and swap files, which are not packed
+    &Checks::Folders,     // files that were not taken in: editors' backups, and names that a manifest cannot hold
     &Checks::Scripts,     // Lua that does not compile
     &Checks::Templates,   // templates, scenes, materials and other JSON assets, through the client's reader
     &Checks::Media,       // sounds, pictures, models and shaders, through the client's readers

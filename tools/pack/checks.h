@@ -32,7 +32,7 @@ void Print(const Problems& problems, std::FILE* out);
 namespace Checks {
 
 void References(const ContentTree& tree, Problems& problems);  // checks/references.cpp
-void Leftovers(const ContentTree& tree, Problems& problems);   // checks/leftovers.cpp
+void Folders(const ContentTree& tree, Problems& problems);     // checks/folders.cpp
 void Scripts(const ContentTree& tree, Problems& problems);     // checks/scripts.cpp
 void Templates(const ContentTree& tree, Problems& problems);   // checks/templates.cpp
 void Media(const ContentTree& tree, Problems& problems);       // checks/media.cpp

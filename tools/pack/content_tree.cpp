@@ -116,7 +116,11 @@ void ContentTree::AddFolder(const std::string& folder) {
       const std::string relative = entry.path().lexically_relative(folder);
       if (IsLeftover(Files::Name(file))) leftovers.push_back(relative);
       if (IsLeftover(Files::Name(file)) || Files::Name(file).starts_with('.')) continue;
-      AddFile(relative, Engine::Require(Files::Read(file), file));
+      try {
+        AddFile(relative, Engine::Require(Files::Read(file), file));
+      } catch (const Engine::Error& failure) {
+        refused.emplace(relative, failure.what());
+      }
     }
   }
 }

@@ -12,7 +12,7 @@ class Problems;
 
 struct ContentTree {
   /// Takes in the "Assets", "Settings" and "Video" folders of a content folder. Dotfiles are passed over, and so
-  /// are an editor's leftovers, which are listed in `leftovers`.
+  /// are an editor's leftovers, which are listed in `leftovers`; a file that `AddFile` refuses is listed in `refused`.
   void AddFolder(const std::string& folder);
 
   /// `path` starts with one of those. A script "X.lua" becomes "X.bytes". Throws when the path is taken or
@@ -24,9 +24,10 @@ struct ContentTree {
 
   std::map<std::string, std::string> assets;
   std::map<std::string, std::string> settings;
-  std::map<std::string, std::string> videos;  // played from plain files, so never bundled
-  std::set<std::string> scripts;              // the asset paths of the files that were written as ".lua"
-  std::vector<std::string> leftovers{};       // passed over, as in the content folder
+  std::map<std::string, std::string> videos;     // played from plain files, so never bundled
+  std::set<std::string> scripts;                 // the asset paths of the files that were written as ".lua"
+  std::vector<std::string> leftovers{};          // passed over, as in the content folder
+  std::map<std::string, std::string> refused{};  // as in the content folder, with why
 };
 
 /// Backups, swap files and the like, which editors and file managers leave beside what they change.

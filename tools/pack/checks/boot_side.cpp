@@ -45,8 +45,9 @@ class BootFlow {
       std::shared_ptr<Engine::Asset> read;
       Engine::CheckJson(kAppVersion, document.dump(), m_store, &read);
       m_version = std::dynamic_pointer_cast<App::AppVersion>(read);
-      if (!m_version) return;
-      version = m_version.get();
+      // The client then takes the defaults, as it does without the file.
+      if (m_version) version = m_version.get();
+      m_defaults_because = m_version ? "" : " (the default: the file states no \"type\": \"AppVersion\")";
     }
     const std::string update = Scene("updateScene", version->updateScene);
     if (!update.empty()) CheckUpdateScene(update);
@@ -146,8 +147,7 @@ class BootFlow {
     if (Files::Extension(name).empty() && m_tree.assets.contains(completed)) {
       hint = fmt::format(": a scene in a bundle is named with its extension, as {}", completed);
     }
-    const std::string_view whose = m_version ? "" : " (the default, as there is no such file)";
-    m_problems.Error(kAppVersion, field, fmt::format("there is no scene '{}'{}{}", name, hint, whose));
+    m_problems.Error(kAppVersion, field, fmt::format("there is no scene '{}'{}{}", name, hint, m_defaults_because));
     return "";
   }
 
@@ -188,6 +188,7 @@ class BootFlow {
   ContentStore m_store;
   Problems& m_problems;
   std::shared_ptr<App::AppVersion> m_version;
+  std::string m_defaults_because = " (the default, as there is no such file)";
   std::shared_ptr<Engine::SceneAsset> m_boot_scene;  // holds the objects of `m_startup`
   Engine::Ref<App::AppStartup> m_startup;
   std::optional<std::map<std::string, std::string>> m_aliases;

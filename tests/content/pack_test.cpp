@@ -76,9 +76,9 @@ TEST(Packer, RaisesTheServersVersionOnlyForChangedContent) {
 TEST(Packer, NamesTheFileAndFieldOfAMistake) {
   const std::pair<ContentFiles, std::string> cases[] = {
       {{{"Assets/a.prefab", R"({"parts": [{"mesh": "Assets/gone.glb"}]})"}},
-       "Assets/a.prefab: parts.0.mesh: there is no Assets/gone.glb"},
-      {{{"Assets/a.mat", R"({"type": )"}}, "Assets/a.mat: "},
-      {{{"Assets/a.mat", "{} // The client reads no comments."}}, "Assets/a.mat: "},
+       "Assets/a.prefab: parts[0].mesh: there is no Assets/gone.glb"},
+      {{{"Assets/a.mat", R"({"type": )"}}, "Assets/a.mat:1: "},
+      {{{"Assets/a.mat", "{} // The client reads no comments."}}, "Assets/a.mat:1: "},
       {{{"Assets/a,b.txt", ""}}, "Assets/a,b.txt: "},
       {{{"Assets/a.lua", ""}, {"Assets/a.bytes", ""}}, "Assets/a.bytes exists twice"},
       {{{"Assets/ByName/a.png", ""}, {"Assets/B/ByName/a.txt", ""}}, "two files"}};

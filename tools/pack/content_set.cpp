@@ -15,7 +15,6 @@ namespace Files = Engine::Files;
 using Paths = std::set<std::string>;
 
 constexpr std::string_view kBootFolder = "Assets/AppRes/";
-constexpr std::string_view kBuiltinFolder = "Assets/AppRes/Scenes/";
 constexpr std::string_view kBareNameFolder = "ByName";
 
 std::string FolderOf(const std::string& path) { return std::string(Files::Folder(path)); }

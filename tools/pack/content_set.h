@@ -11,6 +11,8 @@ namespace Pack {
 
 /// The name of the one manifest.
 constexpr std::string_view kManifestName = "main";
+/// The scenes that are built into the application, with what they refer to; they are in no manifest.
+constexpr std::string_view kBuiltinFolder = "Assets/AppRes/Scenes/";
 
 enum class Scope {
   Everything,

@@ -3,7 +3,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/client.h"
 #include "engine/base/log.h"
+#include "pack/checks.h"
 #include "pack/outputs.h"
 
 namespace {
@@ -36,8 +38,22 @@ int Run(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
 
   Engine::Log::SetFilter(Engine::LogType::Warning);
+  App::RegisterClient();
   Pack::ContentTree tree;
   for (const std::string& folder : content) tree.AddFolder(folder);
+
+  // Everything that would fail at run time is listed before anything is written.
+  Pack::Problems problems = Pack::CheckTree(tree);
+  if (app->parsed() && !application.version_url.empty()) {
+    Pack::CheckAddress("--version-url", application.version_url, problems);
+  }
+  if (serve->parsed()) Pack::CheckAddress("--url", server.url, problems);
+  Pack::Print(problems, stderr);
+  if (problems.HasErrors()) {
+    std::fprintf(stderr, "marchland-pack: nothing was written\n");
+    return 1;
+  }
+
   if (app->parsed()) {
     Pack::WriteApplication(tree, application);
   } else {

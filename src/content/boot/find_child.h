@@ -2,17 +2,30 @@
 #pragma once
 
 #include "engine/base/error.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 
 namespace App {
 
-/// The `T` on the child at `path`. Throws, naming both, when there is none.
+/// A child that a boot screen looks up by its path, and the class of the component that it needs there. The packer
+/// checks the same list.
+struct ChildPart {
+  std::string_view path;
+  const Engine::TypeInfo* type;
+};
+
+/// The component of `type` on the child at `path`. Throws, naming both, when there is none.
+inline Engine::Ref<Engine::Component> RequireChild(const Engine::Transform& root, std::string_view path,
+                                                   const Engine::TypeInfo& type) {
+  const Engine::Ref<Engine::Transform> child = root.Find(path);
+  const Engine::Ref<Engine::Component> component = child ? child->GetGameObject().GetComponent(type) : nullptr;
+  if (!component) throw Engine::Error("{} has no {} at {}", root.Name(), type.Name(), path);
+  return component;
+}
+
 template <class T>
 Engine::Ref<T> RequireChild(const Engine::Transform& root, std::string_view path) {
-  const Engine::Ref<Engine::Transform> child = root.Find(path);
-  const Engine::Ref<T> component = child ? child->GetComponent<T>() : nullptr;
-  if (!component) throw Engine::Error("{} has no {} at {}", root.Name(), Engine::TypeOf<T>().Name(), path);
-  return component;
+  return RequireChild(root, path, Engine::TypeOf<T>()).template As<T>();
 }
 
 }  // namespace App

@@ -12,10 +12,22 @@ namespace {
 using Engine::Text;
 using Tolvane::AssetsUtil;
 
+constexpr std::string_view kTitle = "Title";
+constexpr std::string_view kContent = "Content";
+constexpr std::string_view kOkText = "Buttons/Ok/Text";
+constexpr std::string_view kNoText = "Buttons/No/Text";
 constexpr std::pair<std::string_view, bool> kButtons[] = {
     {"Buttons/Ok", true}, {"Buttons/No", false}, {"ExitBtn", false}};
 
 }  // namespace
+
+std::vector<ChildPart> MessageBox::Parts() {
+  std::vector<ChildPart> parts;
+  for (const std::string_view text : {kTitle, kContent, kOkText, kNoText})
+    parts.push_back({text, &Engine::TypeOf<Text>()});
+  for (const auto& [path, answer] : kButtons) parts.push_back({path, &Engine::TypeOf<Engine::Button>()});
+  return parts;
+}
 
 std::vector<std::shared_ptr<MessageBox>> MessageBox::_showed;
 std::vector<std::shared_ptr<MessageBox>> MessageBox::_hidden;
@@ -42,10 +54,10 @@ std::shared_ptr<MessageBox> MessageBox::Create() {
   const Engine::Transform& root = Engine::Require(box->gameObject, kTemplate).GetTransform();
   Engine::DontDestroyOnLoad(box->gameObject);
 
-  box->_title = RequireChild<Text>(root, "Title");
-  box->_content = RequireChild<Text>(root, "Content");
-  box->_textOk = RequireChild<Text>(root, "Buttons/Ok/Text");
-  box->_textNo = RequireChild<Text>(root, "Buttons/No/Text");
+  box->_title = RequireChild<Text>(root, kTitle);
+  box->_content = RequireChild<Text>(root, kContent);
+  box->_textOk = RequireChild<Text>(root, kOkText);
+  box->_textNo = RequireChild<Text>(root, kNoText);
   for (const auto& [path, answer] : kButtons) {
     RequireChild<Engine::Button>(root, path)->onClick.Add({box.get(), [isOk = answer](MessageBox& self) {
                                                              self.HandleEvent(isOk);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/boot/find_child.h"
 #include "engine/base/callback.h"
 #include "engine/scene/game_object.h"
 
@@ -26,6 +27,8 @@ class MessageBox : public Engine::Shared {
 
   /// The dialog's template, which must load before anything can be downloaded.
   static constexpr const char* kTemplate = "Assets/AppRes/UI/Prefabs/MessageBox.prefab";
+  /// The children of the template that a dialog looks up.
+  static std::vector<ChildPart> Parts();
 
   static std::shared_ptr<MessageBox> Show(const std::string& title, const std::string& content, Completed completed,
                                           const std::string& ok, const std::string& no);

@@ -23,17 +23,27 @@ using Ostrel::Versions;
 
 const std::string& TextOf(const std::string& key) { return AppLanguage::Instance().Get(key); }
 
+constexpr std::string_view kProgress = "Progress";
+constexpr std::string_view kProgressText = "ProgressText";
+constexpr std::string_view kVersion = "Version";
+constexpr std::string_view kTipText = "TipText";
+
 }  // namespace
+
+std::vector<ChildPart> UpdateScreen::Parts() {
+  const Engine::TypeInfo* text = &Engine::TypeOf<Engine::Text>();
+  return {{kProgress, &Engine::TypeOf<Engine::Image>()}, {kProgressText, text}, {kVersion, text}, {kTipText, text}};
+}
 
 void UpdateScreen::Quit() { Engine::Application::Quit(); }
 
 // The monitor holds the screen weakly, so the subscription ends with it.
 void UpdateScreen::Start() {
   NetworkMonitor::Instance().onReachabilityChanged.Add({this, &UpdateScreen::OnReachablityChanged});
-  progress = RequireChild<Engine::Image>(GetTransform(), "Progress");
-  progressText = RequireChild<Engine::Text>(GetTransform(), "ProgressText");
-  version = RequireChild<Engine::Text>(GetTransform(), "Version");
-  tipText = RequireChild<Engine::Text>(GetTransform(), "TipText");
+  progress = RequireChild<Engine::Image>(GetTransform(), kProgress);
+  progressText = RequireChild<Engine::Text>(GetTransform(), kProgressText);
+  version = RequireChild<Engine::Text>(GetTransform(), kVersion);
+  tipText = RequireChild<Engine::Text>(GetTransform(), kTipText);
   tipText->text = Engine::ReplaceAll(TextOf("UpdateTips"), "\\n", "\n");
   version->text = AppVersion::Get().GetVerText();
   StartUpdate();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/boot/find_child.h"
 #include "content/download/download_info.h"
 #include "engine/device/device.h"
 #include "engine/scene/behaviour.h"
@@ -25,6 +26,9 @@ namespace App {
 /// Its object has the children "Progress", "ProgressText", "Version" and "TipText".
 class UpdateScreen : public Engine::Behaviour {
  public:
+  /// The children that it looks up when it starts.
+  static std::vector<ChildPart> Parts();
+
   static void Quit();
 
   void Start() override;

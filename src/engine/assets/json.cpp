@@ -57,13 +57,13 @@ class TreeBuilder {
   void ForEachKey(const Json& node, FunctionRef<void(const std::string&, const Json&)> visit) {
     if (!node.is_object()) JsonReader(node, m_document).Mismatch("object");
     for (auto entry = node.begin(); entry != node.end(); ++entry) {
-      m_document.Within(entry.key(), [&] { visit(entry.key(), *entry); });
+      m_document.Within(entry.key(), [&] { m_document.Attempt([&] { visit(entry.key(), *entry); }); });
     }
   }
 
   void ForEachElement(const Json& list, FunctionRef<void(const Json&)> visit) {
     size_t index = 0;
-    JsonReader(list, m_document).Elements([&](const Reader&) { visit(list[index++]); });
+    JsonReader(list, m_document).Elements([&](const Reader&) { m_document.Attempt([&] { visit(list[index++]); }); });
   }
 
   const GameObject& Base(const Json& node) {
@@ -148,6 +148,15 @@ std::shared_ptr<Asset> Build(const Json& node, const std::string& name, JsonDocu
   return asset;
 }
 
+std::shared_ptr<Asset> ReadDocument(const std::string& path, std::string_view text, JsonDocument& document) {
+  std::shared_ptr<Asset> asset;
+  document.Report([&] {
+    const Json node = ParseJson(text);
+    if (node.contains("type")) asset = Build(node, std::string(Files::Stem(path)), document);
+  });
+  return asset;
+}
+
 }  // namespace
 
 void ReadJson(std::string_view text, AssetStore* store, FunctionRef<void(const Reader&)> read) {
@@ -157,12 +166,16 @@ void ReadJson(std::string_view text, AssetStore* store, FunctionRef<void(const R
 
 std::shared_ptr<Asset> ImportJson(const std::string& path, std::string_view text, AssetStore& store) {
   JsonDocument document{&store};
-  std::shared_ptr<Asset> asset;
-  document.Report([&] {
-    const Json node = ParseJson(text);
-    if (node.contains("type")) asset = Build(node, std::string(Files::Stem(path)), document);
-  });
-  return asset;
+  return ReadDocument(path, text, document);
+}
+
+std::vector<JsonMistake> CheckJson(const std::string& path, std::string_view text, AssetStore& store,
+                                   std::shared_ptr<Asset>* asset) {
+  std::vector<JsonMistake> mistakes;
+  JsonDocument document{&store, nullptr, {}, &mistakes};
+  std::shared_ptr<Asset> read = ReadDocument(path, text, document);
+  if (asset) *asset = std::move(read);
+  return mistakes;
 }
 
 }  // namespace Engine

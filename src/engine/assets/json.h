@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/function_ref.h"
 #include "engine/reflect/value_io.h"
@@ -23,5 +24,19 @@ void ReadJson(std::string_view text, AssetStore* store, FunctionRef<void(const R
 
 /// The template, scene or other asset that a JSON document states itself to be; null when it states no type.
 std::shared_ptr<Asset> ImportJson(const std::string& path, std::string_view text, AssetStore& store);
+
+/// A place in a document, as a mistake names it: keys joined by ".", and "[index]" for an element.
+std::string FieldPath(const std::vector<std::string>& trail);
+
+struct JsonMistake {
+  std::string field;  // as `FieldPath` writes it; empty for the whole document
+  std::string message;
+};
+
+/// Reads a document as `ImportJson` does, but a mistake in a field, a component or an object is listed and the reader
+/// goes on with the next, so that one reading finds them all. What it read, which is incomplete after a mistake and
+/// only for checking, goes to `asset` when that is given.
+std::vector<JsonMistake> CheckJson(const std::string& path, std::string_view text, AssetStore& store,
+                                   std::shared_ptr<Asset>* asset = nullptr);
 
 }  // namespace Engine

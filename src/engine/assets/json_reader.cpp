@@ -47,13 +47,30 @@ Json ParseJson(std::string_view text) {
   return Json::parse(text);
 }
 
+std::string FieldPath(const std::vector<std::string>& trail) {
+  std::string place;
+  for (const std::string& step : trail) place += place.empty() || step.starts_with('[') ? step : "." + step;
+  return place;
+}
+
 void JsonDocument::Report(FunctionRef<void()> read) {
+  if (mistakes) return Attempt(read);
   try {
     read();
   } catch (const std::exception& error) {
-    std::string place;
-    for (const std::string& step : trail) place += place.empty() || step.starts_with('[') ? step : "." + step;
+    const std::string place = FieldPath(trail);
     throw Error("{}{}{}", place, place.empty() ? "" : ": ", error.what());
+  }
+}
+
+void JsonDocument::Attempt(FunctionRef<void()> read) {
+  if (!mistakes) return read();
+  const size_t depth = trail.size();
+  try {
+    read();
+  } catch (const std::exception& error) {
+    mistakes->push_back({FieldPath(trail), error.what()});
+    trail.resize(depth);
   }
 }
 
@@ -135,8 +152,10 @@ void JsonReader::Fields(const TypeInfo& type, void* root) const {
     const Field* field = FindField(type, entry.key());
     if (!field && entry.key() == "type") continue;
     m_document.Within(entry.key(), [&] {
-      if (!field) throw Error("{} has no such field", type.FullName());
-      field->variable.ops->read(JsonReader(*entry, m_document), field->variable.In(root));
+      m_document.Attempt([&] {
+        if (!field) throw Error("{} has no such field", type.FullName());
+        field->variable.ops->read(JsonReader(*entry, m_document), field->variable.In(root));
+      });
     });
   }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/json.h"
 #include "engine/base/error.h"
 #include "engine/reflect/value_io.h"
 
@@ -33,10 +34,13 @@ struct JsonDocument {
 
   /// Runs `read`, and puts the trail in front of its failure.
   void Report(FunctionRef<void()> read);
+  /// Runs `read`; when the document collects its mistakes, a failure is added to them and the reader goes on.
+  void Attempt(FunctionRef<void()> read);
 
   AssetStore* store = nullptr;
   Template* tree = nullptr;  // What paths to objects start from.
   std::vector<std::string> trail = {};
+  std::vector<JsonMistake>* mistakes = nullptr;  // None to throw at the first.
 };
 
 class JsonReader final : public Reader {

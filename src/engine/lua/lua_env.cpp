@@ -81,6 +81,13 @@ void LuaEnv::AddLoader(Loader loader) {
   lua_rawseti(entry.L, -2, static_cast<lua_Integer>(lua_rawlen(entry.L, -2)) + 1);
 }
 
+std::string LuaEnv::CompileError(std::string_view source, const std::string& chunk_name) {
+  const std::unique_ptr<lua_State, void (*)(lua_State*)> state(luaL_newstate(), &lua_close);
+  if (!state) throw Error("Lua has no memory for a state");
+  if (LoadSource(state.get(), source, "=" + chunk_name) == LUA_OK) return "";
+  return lua_tostring(state.get(), -1);
+}
+
 LuaValue LuaEnv::DoString(std::string_view source, const std::string& chunk_name) {
   LuaRuntime& runtime = Runtime();
   const LuaRuntime::Entry entry(runtime);

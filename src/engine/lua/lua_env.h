@@ -32,6 +32,10 @@ class LuaEnv : public Shared {
   /// Asked after the built-in modules and the loaders added before it. Lua's own search of files is switched off.
   void AddLoader(Loader loader);
 
+  /// Compiles source text as a script is compiled here, without running it, in a state of its own. Empty when it
+  /// compiles; else the compiler's message, which starts with "<chunk_name>:<line>:" for a syntax error.
+  static std::string CompileError(std::string_view source, const std::string& chunk_name);
+
   /// Runs source text and answers its first result. An error throws, with its traceback.
   LuaValue DoString(std::string_view source, const std::string& chunk_name = "chunk");
 

@@ -5,6 +5,7 @@
 #include "content/boot/find_child.h"
 #include "content/boot/message_box.h"
 #include "content/boot/network_monitor.h"
+#include "content/boot/start_failure.h"
 #include "content/loadables/scene.h"
 #include "content/runtime/utility.h"
 #include "content/versions/download_versions.h"
@@ -113,7 +114,7 @@ Engine::Routine UpdateScreen::EnterStartScene() {
   OnMessage(TextOf("LoadGameScene"));
   // The load destroys this screen, and this routine with it, so the last step is the scene's callback.
   const auto scene = Ostrel::Scene::LoadAsync(AppVersion::Get().startScene, [](Ostrel::Scene& loaded) {
-    if (loaded.error.empty()) AppLanguage::Instance().Dispose();
+    if (StartFailure::CheckStartScene(loaded)) AppLanguage::Instance().Dispose();
   });
   while (!scene->isDone()) {
     OnProgress(scene->progress);

@@ -1,0 +1,77 @@
+-- The game's entry module. `require "Main"` loads it when the start scene's `Globals` opens the Lua host; the client
+-- then calls the four global functions below. This file is Assets/Script/Lua/Main.lua in the content folder, and
+-- `require "Lib.Tools"` would load Assets/Script/Lua/Lib/Tools.lua the same way.
+--
+-- Everything the client offers is under the global table `Host`: the engine's classes under `Host.Engine`, the rest
+-- under the namespace of its class. `.` calls a static function, `:` a method, and `typeof(Class)` is the class as a
+-- value, which `AddComponent` and `GetComponent` take. What `print` writes goes to the log.
+
+local Engine = Host.Engine
+local GameObject, Vector3, Color = Engine.GameObject, Engine.Vector3, Engine.Color
+
+-- The colours that the button paints the cube in, one after the other.
+local PAINTS = {
+  { name = "red", color = Color(0.90, 0.30, 0.24, 1) },
+  { name = "green", color = Color(0.31, 0.70, 0.25, 1) },
+  { name = "gold", color = Color(1.00, 0.76, 0.18, 1) },
+  { name = "blue", color = Color(0.25, 0.47, 0.85, 1) },
+}
+local SPIN = 40 -- degrees a second
+
+-- What the functions below share. Locals of the module live as long as the game does.
+local cube, renderer, counter, click
+local presses = 0
+
+--- The object of that path in the scene ("Hud/Counter" is the child "Counter" of "Hud"); an error when it is missing,
+--- so that a misspelt name stops here with this line in the log, and not later with a nil.
+local function Find(path)
+  return assert(GameObject.Find(path), "the start scene has no " .. path)
+end
+
+local function Paint()
+  presses = presses + 1
+  local paint = PAINTS[(presses - 1) % #PAINTS + 1]
+  -- A colour is a copy: set it whole, as here, rather than changing its fields in place.
+  renderer.material.color = paint.color
+  counter.text = string.format("Painted %s, %d time%s", paint.name, presses, presses == 1 and "" or "s")
+  click:Play()
+end
+
+--- Once, right after this module has loaded, inside the start scene's load: the scene's other objects may not be
+--- ready yet, so this only prepares what needs nothing from the scene.
+function GameInit()
+  print("My First Game is starting")
+end
+
+--- In the first frame: the start scene is all there. Make the world and hook up the interface.
+function GameStart()
+  -- A cube of the engine's own, in front of the camera that the start scene holds.
+  cube = GameObject.CreatePrimitive(Engine.PrimitiveType.Cube)
+  cube.name = "Cube"
+  cube.transform.position = Vector3(0, 1, 0)
+  cube.transform.localEulerAngles = Vector3(20, 30, 0)
+  renderer = cube:GetComponent(typeof(Engine.MeshRenderer))
+  renderer.material.color = Color(0.85, 0.85, 0.85, 1)
+
+  -- And a lawn under it: a plane is 10 by 10 units.
+  local lawn = GameObject.CreatePrimitive(Engine.PrimitiveType.Plane)
+  lawn.name = "Lawn"
+  lawn:GetComponent(typeof(Engine.MeshRenderer)).material.color = Color(0.42, 0.66, 0.33, 1)
+
+  -- The interface is in the start scene (Assets/Scenes/Start.scene): find its parts by name.
+  counter = Find("Hud/Counter"):GetComponent(typeof(Engine.Text))
+  counter.text = "Press the button"
+  local button = Find("Hud/Button")
+  click = button:GetComponent(typeof(Engine.AudioSource))
+  button:GetComponent(typeof(Engine.Button)).onClick:Add(Paint)
+end
+
+--- Every frame. `Time.deltaTime` is the time since the last frame, in seconds.
+function GameTick()
+  cube.transform:Rotate(Vector3(0, SPIN * Engine.Time.deltaTime, 0))
+end
+
+--- At the end, as the client closes: write the log's closing line.
+function GameDispose()
+  Host.LogManager.Instance:SaveAllLog()
+end

@@ -1,6 +1,6 @@
 -- The game's entry module. `require "Main"` loads it when the start scene's `Globals` opens the Lua host; the client
--- then calls the four global functions below. This file is Assets/Script/Lua/Main.lua in the content folder, and
--- `require "Lib.Tools"` would load Assets/Script/Lua/Lib/Tools.lua the same way.
+-- then calls the global functions below. This file is Assets/Script/Lua/Main.lua in the content folder, and
+-- `require "Game.Board"` would load Assets/Script/Lua/Game/Board.lua the same way.
 --
 -- Everything the client offers is under the global table `Host`: the engine's classes under `Host.Engine`, the rest
 -- under the namespace of its class. `.` calls a static function, `:` a method, and `typeof(Class)` is the class as a
@@ -69,6 +69,11 @@ end
 --- Every frame. `Time.deltaTime` is the time since the last frame, in seconds.
 function GameTick()
   cube.transform:Rotate(Vector3(0, SPIN * Engine.Time.deltaTime, 0))
+end
+
+--- For each key and mouse wheel event, which is `Host.Engine.GuiEvent.current`. The client calls it whenever there is
+--- such an event, and logs an error when it is missing, so a game keeps it even while it has nothing to do.
+function OnGUIEvent()
 end
 
 --- At the end, as the client closes: write the log's closing line.

@@ -39,14 +39,14 @@ std::string PackStarter() {
   return app;
 }
 
-Outcome Play(const std::string& app) {
+Outcome Play(const std::string& app, int frames = kFrames) {
   const std::string data = ScratchFolder() + "/data";
   const std::string picture = ScratchFolder() + "/screen.png";
   const std::string errors = ScratchFolder() + "/errors.txt";
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   Outcome outcome;
   outcome.status = Run({BuildFolder() + "/marchland", "--app", app, "--data", data, "--headless", "--frames",
-                        std::to_string(kFrames), "--fixed-step", kSecondsPerFrame, "--screenshot", picture},
+                        std::to_string(frames), "--fixed-step", kSecondsPerFrame, "--screenshot", picture},
                        errors);
   outcome.errors = Read(errors).value_or("");
   outcome.log = Read(data + "/Logs/clientlog.txt").value_or("");
@@ -77,6 +77,14 @@ TEST(FirstGame, TheStarterPacksAndPlaysWithNoErrorAndShowsItsScreen) {
   ASSERT_GT(outcome.picture.width, 0) << "no screenshot";
   // Sky, lawn, cube, button and text: no colour may cover most of it.
   EXPECT_LT(CommonestShare(outcome.picture), 0.6);
+}
+
+// Two frames show the boot screen only, which would pass for a game that ran.
+TEST(FirstGame, AFrameLimitThatEndsBeforeTheGameStartsSaysSo) {
+  const Outcome outcome = Play(PackStarter(), 2);
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_NE(outcome.errors.find(std::string("[warning] --frames 2 ") + kNotStarted), std::string::npos)
+      << outcome.errors;
 }
 
 /// A copy of the starter that is broken in one way, and what the program must say of it.

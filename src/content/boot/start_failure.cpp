@@ -16,7 +16,7 @@ namespace App::StartFailure {
 namespace {
 
 constexpr int kFailureStatus = 1;
-constexpr int kSortingOrder = 30000;  // over the boot screens, under the log overlay's lines
+constexpr int kSortingOrder = 29000;  // over the boot screens, under the log overlay's lines
 constexpr Engine::Vector2 kMargins{96, 96};
 constexpr float kFontSize = 22;
 constexpr Engine::Color kShade{0.08f, 0.1f, 0.16f, 1};

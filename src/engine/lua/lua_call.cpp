@@ -2,29 +2,14 @@
 
 #include <array>
 #include <cstring>
-#include <utility>
 
 #include "engine/lua/lua_box.h"
 #include "engine/lua/lua_classes.h"
-#include "engine/lua/lua_env.h"
 
 namespace Engine {
 namespace {
 
 const Argument kNil;
-
-/// The state, or coroutine, whose call into a described operation is running; null outside such calls.
-thread_local lua_State* g_caller = nullptr;
-
-class CallerScope {
- public:
-  explicit CallerScope(lua_State* L) : m_previous(std::exchange(g_caller, L)) {}
-  ~CallerScope() { g_caller = m_previous; }
-  CallerScope(const CallerScope&) = delete;
-
- private:
-  lua_State* m_previous;
-};
 
 /// How well a value suits a parameter.
 enum Fit { kNoFit = 0, kLooseFit = 1, kGoodFit = 2, kExactFit = 3 };
@@ -161,7 +146,6 @@ int RunOnNumbers(lua_State* L, const Operation& operation, const Overload& overl
 // The two entry points of calls from scripts start on a cache line of their own. Left where the linker put them, the
 // same code measured a tenth faster or slower from one build to the next.
 [[gnu::aligned(64)]] int CallStatic(lua_State* L) {
-  const CallerScope caller(L);
   const Operation& operation = OperationOf(L);
   std::array<double, kMostNumbers> numbers;
   if (const Overload* overload = ReadNumbers(L, 1, operation, numbers)) {
@@ -172,7 +156,6 @@ int RunOnNumbers(lua_State* L, const Operation& operation, const Overload& overl
 }
 
 [[gnu::aligned(64)]] int CallMethod(lua_State* L) {
-  const CallerScope caller(L);
   const Operation& operation = OperationOf(L);
   LuaCall call(L, 2, 1);
   return RunMember(L, operation, call, [&] {
@@ -280,18 +263,6 @@ int SetProperty(lua_State* L, const Property& property, CallStyle style) {
     if (!property.writes_variable) throw Error("it is read-only");
     property.variable.ops->read(LuaReader(L, 3), property.variable.In(root));
   });
-}
-
-std::string ScriptCallSite() {
-  if (!g_caller) return {};
-  lua_Debug frame{};
-  // Level 0 is the operation itself; a C function between it and the script (a pcall, say) has no line.
-  for (int level = 1; lua_getstack(g_caller, level, &frame) != 0; ++level) {
-    if (lua_getinfo(g_caller, "Sl", &frame) != 0 && frame.currentline > 0) {
-      return fmt::format("{}:{}", frame.short_src, frame.currentline);
-    }
-  }
-  return {};
 }
 
 }  // namespace Engine

@@ -112,6 +112,11 @@ const Broken kBroken[] = {
        Replace(app + "/Settings/AppVersion.json", "Assets/Scenes/Start.scene", "Assets/Scenes/Strat.scene");
      },
      "The start scene Assets/Scenes/Strat.scene cannot load: the content has no such scene."},
+    {"StartSceneThatIsNotSet",
+     [](const std::string& app) {
+       Replace(app + "/Settings/AppVersion.json", "\"Assets/Scenes/Start.scene\"", "\"\"");
+     },
+     "No start scene is set."},
     {"StartSceneWithoutGlobals",
      [](const std::string& app) {
        std::filesystem::remove_all(app);

@@ -112,6 +112,11 @@ Engine::Routine UpdateScreen::EnterStartScene() {
   co_await Engine::NextFrame();
 
   OnMessage(TextOf("LoadGameScene"));
+  if (AppVersion::Get().startScene.empty()) {
+    StartFailure::Report("No start scene is set.",
+                         "Set startScene in Settings/AppVersion.json to the path of a scene that holds Globals.");
+    co_return;
+  }
   // The load destroys this screen, and this routine with it, so the last step is the scene's callback.
   const auto scene = Ostrel::Scene::LoadAsync(AppVersion::Get().startScene, [](Ostrel::Scene& loaded) {
     if (StartFailure::CheckStartScene(loaded)) AppLanguage::Instance().Dispose();

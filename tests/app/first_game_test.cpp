@@ -3,8 +3,15 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/application/application.h"
 #include "engine/base/files.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "framework/host/lua_manager.h"
 #include "support/child_process.h"
 #include "support/test_support.h"
 
@@ -77,6 +84,34 @@ TEST(FirstGame, TheStarterPacksAndPlaysWithNoErrorAndShowsItsScreen) {
   ASSERT_GT(outcome.picture.width, 0) << "no screenshot";
   // Sky, lawn, cube, button and text: no colour may cover most of it.
   EXPECT_LT(CommonestShare(outcome.picture), 0.6);
+}
+
+// In this process, to press the button as a player would and see what it does.
+TEST(FirstGame, TheButtonPaintsTheCubeAndCountsThePresses) {
+  Engine::LaunchOptions options = Engine::Application::Options();
+  options.app_folder = PackStarter();
+  Engine::Application::Configure(options);
+  Engine::Screen::SetSize(128, 72);
+  Engine::Application::Start();
+  ASSERT_TRUE(StepUntil(&Framework::LuaManager::GameStarted));
+  Step();
+  const auto text = [] { return Engine::GameObject::Find("Hud/Counter")->GetComponent<Engine::Text>()->text; };
+  const auto color = [] {
+    return Engine::GameObject::Find("Cube")->GetComponent<Engine::MeshRenderer>()->GetMaterial()->MainColor();
+  };
+  EXPECT_EQ(text(), "Press the button");
+  const Engine::Color plain = color();
+  const auto button = Engine::GameObject::Find("Hud/Button")->GetComponent<Engine::Button>();
+  button->onClick();
+  Step();
+  EXPECT_EQ(text(), "Painted red, 1 time");
+  const Engine::Color red = color();
+  EXPECT_GT(red.r, 2 * red.g);
+  EXPECT_NE(red, plain);
+  button->onClick();
+  Step();
+  EXPECT_EQ(text(), "Painted green, 2 times");
+  EXPECT_GT(color().g, color().r);
 }
 
 // Two frames show the boot screen only, which would pass for a game that ran.

@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "framework/host/lua_manager.h"
+#include "presentation/numbers/emit_manager.h"
 #include "support/child_process.h"
 #include "support/test_support.h"
 
@@ -105,6 +106,7 @@ TEST(FirstGame, TheButtonPaintsTheCubeAndCountsThePresses) {
   button->onClick();
   Step();
   EXPECT_EQ(text(), "Painted red, 1 time");
+  EXPECT_EQ(Presentation::EmitManager::inst().view->ChildCount(), 1) << "a floating number";
   const Engine::Color red = color();
   EXPECT_GT(red.r, 2 * red.g);
   EXPECT_NE(red, plain);

@@ -7,7 +7,7 @@
 -- value, which `AddComponent` and `GetComponent` take. What `print` writes goes to the log.
 
 local Engine = Host.Engine
-local GameObject, Vector3, Color = Engine.GameObject, Engine.Vector3, Engine.Color
+local GameObject, Vector2, Vector3, Color = Engine.GameObject, Engine.Vector2, Engine.Vector3, Engine.Color
 
 -- The colours that the button paints the cube in, one after the other.
 local PAINTS = {
@@ -17,6 +17,7 @@ local PAINTS = {
   { name = "blue", color = Color(0.25, 0.47, 0.85, 1) },
 }
 local SPIN = 40 -- degrees a second
+local HEAL = 3 -- the kind of floating number that shows "+" and its amount, in the font "heal"
 
 -- What the functions below share. Locals of the module live as long as the game does.
 local cube, renderer, counter, click
@@ -35,6 +36,9 @@ local function Paint()
   renderer.material.color = paint.color
   counter.text = string.format("Painted %s, %d time%s", paint.name, presses, presses == 1 and "" or "s")
   click:Play()
+  -- A number that rises over the cube and fades. It starts 2.2 units over its owner, which suits a map; the 200 moves
+  -- it down by as many pixels of the 1334 x 750 design, to just over this small cube.
+  Host.EmitManager.inst:Emit(cube.transform, HEAL, presses, 200, false)
 end
 
 --- Once, right after this module has loaded, inside the start scene's load: the scene's other objects may not be
@@ -64,6 +68,19 @@ function GameStart()
   local button = Find("Hud/Button")
   click = button:GetComponent(typeof(Engine.AudioSource))
   button:GetComponent(typeof(Engine.Button)).onClick:Add(Paint)
+
+  -- The floating numbers draw on the stage of the interface toolkit (`Host.Engine.Toolkit`), in the second of its
+  -- full-screen layers, with the fonts of the UI package EmitNumbers: Assets/GameRes/UI/EmitNumbers.bytes, which
+  -- names the pictures of its characters in Assets/GameRes/UI/EmitNumbers_atlas.png.
+  local Toolkit = Engine.Toolkit
+  local stage = Toolkit.Stage.root
+  for _ = 1, 2 do
+    local layer = Toolkit.Container()
+    layer.size = stage.size
+    layer.stretch = Vector2(1, 1) -- grows with the stage
+    stage:AddChild(layer)
+  end
+  Host.UIPackageManager.Instance:AddPackage("EmitNumbers")
 end
 
 --- Every frame. `Time.deltaTime` is the time since the last frame, in seconds.

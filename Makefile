@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 TARGET ?= all
 FILTER ?= .
 
-.PHONY: build dev run run-online test sanitize threads fuzz lint format bench bench-peers soak kill-update packages clean
+.PHONY: build dev run run-starter run-online test sanitize threads fuzz lint format bench bench-peers soak kill-update packages clean
 
 # $(call compile,PRESET,TARGETS)
 compile = { test -f build/$(1)/build.ninja || cmake --preset $(1); } && cmake --build build/$(1) -j $(JOBS) --target $(2)
@@ -20,6 +20,12 @@ dev: packages
 run: packages
 	@$(call compile,release,marchland)
 	build/release/marchland
+
+# The starter game of starter/, packed as it stands, with data of its own: docs/first-game.md.
+run-starter: packages
+	@$(call compile,release,marchland marchland-pack)
+	build/release/marchland-pack app starter --out build/release/starter/app
+	build/release/marchland --app build/release/starter/app --data build/release/starter/data
 
 run-online: packages
 	@$(call compile,release,marchland)

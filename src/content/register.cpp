@@ -1,6 +1,7 @@
 #include "content/register.h"
 
 #include "content/boot/register.h"
+#include "content/boot/start_failure.h"
 #include "content/cipher/encrypt_settings.h"
 #include "content/loadables/scene.h"
 #include "content/packs/asset_pack_initializer.h"
@@ -10,7 +11,6 @@
 #include "content/versions/startup.h"
 #include "content/video/loading_video.h"
 #include "engine/application/application.h"
-#include "engine/bundles/builtin_content.h"
 #include "engine/reflect/type.h"
 
 namespace Content {
@@ -65,7 +65,7 @@ void RegisterSubsystem() {
 
   using Engine::Application::Stage;
   Engine::Application::On(Stage::BeforeFirstScene).Add(&Ostrel::AssetPackInitializer::InitializeOnLoad);
-  Engine::Application::On(Stage::FirstScene).Add(&Engine::BuiltinContent::LoadFirstScene);
+  Engine::Application::On(Stage::FirstScene).Add(&App::StartFailure::LoadBootScene);
   Engine::Application::On(Stage::AfterFirstScene).Add(&Ostrel::Updater::InitializeOnLoad);
 }
 

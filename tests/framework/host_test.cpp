@@ -1,6 +1,7 @@
 // The Lua host, the client log and the core utilities.
 #include <gmock/gmock.h>
 
+#include "content/resources/assets_util.h"
 #include "engine/application/application.h"
 #include "engine/base/files.h"
 #include "engine/device/device.h"
@@ -89,6 +90,29 @@ TEST(LuaHost, FindsModulesUnderBothRoots) {
             {"Assets/Script/Lua/Lib/c.lua", "return 'library'"}});
   EXPECT_EQ(Evaluate("return require 'a.b' .. require 'c' .. type(require 'cmsgpack')"), "ownlibrarytable");
   EXPECT_THAT(Evaluate("return select(2, pcall(require, 'd'))"), HasSubstr("module 'd' not found"));
+  // The name as written, and both places that were looked in.
+  EXPECT_THAT(Evaluate("return select(2, pcall(require, 'UI.Widgest'))"),
+              HasSubstr("module 'UI.Widgest' not found: the content has neither Assets/Script/Lua/UI/Widgest.bytes nor "
+                        "Assets/Script/Lua/Lib/UI/Widgest.bytes"));
+}
+
+TEST(LuaHost, AMissingAssetNamesTheLineOfTheScriptThatAskedForIt) {
+  const Testing::LogCapture log;
+  Boot("", {{"Assets/Script/Lua/Game/Loads.lua", R"(local AssetsUtil = Host.Tolvane.AssetsUtil
+    return {
+      Now = function() AssetsUtil.LoadGameObject(0, "Assets/Gone/now.prefab") end,
+      Later = function() AssetsUtil.LoadGameObjectAsync(0, "Assets/Gone/later.prefab", print) end,
+      Wrapped = function() pcall(AssetsUtil.LoadText, 0, "Assets/Gone/wrapped.txt") end,
+      InRoutine = function() coroutine.wrap(function() AssetsUtil.LoadText(0, "Assets/Gone/routine.txt") end)() end,
+    })"}});
+  Evaluate("local loads = require 'Game.Loads' loads.Now() loads.Later() loads.Wrapped() loads.InRoutine() return ''");
+  Tolvane::AssetsUtil::Handle item;
+  Tolvane::AssetsUtil::LoadText(0, "Assets/Gone/native.txt", &item);
+  EXPECT_THAT(log.Errors(), ElementsAre("FileNotFoundException Assets/Gone/now.prefab (asked for at Game.Loads:3)",
+                                        "FileNotFoundException Assets/Gone/later.prefab (asked for at Game.Loads:4)",
+                                        "FileNotFoundException Assets/Gone/wrapped.txt (asked for at Game.Loads:5)",
+                                        "FileNotFoundException Assets/Gone/routine.txt (asked for at Game.Loads:6)",
+                                        "FileNotFoundException Assets/Gone/native.txt"));
 }
 
 TEST(LuaHost, ScriptsHoldFarLessGarbageThanLiveData) {

@@ -94,5 +94,15 @@ TEST_F(Packages, MakeTranslatedPanelsLater) {
   RunLua("assert(panel.title == '购买' and panel.batching)");
 }
 
+TEST(ClickSound, AMissingOneIsOneWarningThatNamesIt) {
+  Testing::UseContent();
+  const Testing::LogCapture log;
+  UIPackageManager::Instance();
+  Step(Testing::kLoadFrames);
+  EXPECT_EQ(log.Count("There is no click sound: add Assets/GameRes/Audio/sound/SFX_UI_Click.wav"), 1);
+  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+  EXPECT_FALSE(Engine::Toolkit::Button::ClickSound());
+}
+
 }  // namespace
 }  // namespace Presentation

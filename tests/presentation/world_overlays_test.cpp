@@ -59,6 +59,18 @@ TEST_F(Numbers, TheTypeChoosesPrefixAndFont) {
   }
 }
 
+TEST_F(Numbers, AFontThatIsNotThereIsOneWarningAndThePlainFont) {
+  const Testing::LogCapture log;
+  EmitManager::inst().rpgCritical = "ui://Fonts/skill";
+  for (int i = 0; i < 3; ++i) {
+    const auto field = std::dynamic_pointer_cast<Engine::Toolkit::TextField>(Emit(4)->GetChildAt(1));
+    EXPECT_EQ(field->FontUrl(), "");
+  }
+  EXPECT_EQ(log.Count("The floating numbers have no font ui://Fonts/skill"), 1);
+  EXPECT_EQ(log.Count("Assets/GameRes/UI/Fonts.bytes"), 1);
+  EXPECT_EQ(log.entries.size(), 1u);
+}
+
 TEST_F(Numbers, RisesOverItsOwnerThenFadesAndIsReused) {
   const auto number = Emit();
   unit->SetPosition({1, 0, 0});

@@ -5,6 +5,7 @@
 #include "content/boot/find_child.h"
 #include "content/boot/message_box.h"
 #include "content/boot/network_monitor.h"
+#include "content/boot/start_failure.h"
 #include "content/loadables/scene.h"
 #include "content/runtime/utility.h"
 #include "content/versions/download_versions.h"
@@ -121,9 +122,14 @@ Engine::Routine UpdateScreen::EnterStartScene() {
   co_await Engine::NextFrame();
 
   OnMessage(TextOf("LoadGameScene"));
+  if (AppVersion::Get().startScene.empty()) {
+    StartFailure::Report("No start scene is set.",
+                         "Set startScene in Settings/AppVersion.json to the path of a scene that holds Globals.");
+    co_return;
+  }
   // The load destroys this screen, and this routine with it, so the last step is the scene's callback.
   const auto scene = Ostrel::Scene::LoadAsync(AppVersion::Get().startScene, [](Ostrel::Scene& loaded) {
-    if (loaded.error.empty()) AppLanguage::Instance().Dispose();
+    if (StartFailure::CheckStartScene(loaded)) AppLanguage::Instance().Dispose();
   });
   while (!scene->isDone()) {
     OnProgress(scene->progress);

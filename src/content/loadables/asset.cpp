@@ -4,6 +4,7 @@
 #include "content/runtime/pass.h"
 #include "content/versions/versions.h"
 #include "engine/base/lasting.h"
+#include "engine/lua/lua_env.h"
 
 namespace Ostrel {
 
@@ -23,7 +24,11 @@ std::shared_ptr<Asset> Asset::LoadInternal(std::string path, const Engine::TypeI
   const bool listed = Versions::GetAsset(path) != nullptr;
   Versions::GetActualPath(path);
   if (!listed) {
-    Logger::E("FileNotFoundException {0}", path);
+    if (const std::string script = Engine::ScriptCallSite(); !script.empty()) {
+      Logger::E("FileNotFoundException {0} (asked for at {1})", path, script);
+    } else {
+      Logger::E("FileNotFoundException {0}", path);
+    }
     return nullptr;
   }
   auto cached = Cache.find(path);

@@ -58,4 +58,8 @@ class LuaEnv : public Shared {
   std::shared_ptr<LuaRuntime> m_runtime;
 };
 
+/// Where the script stands whose call into the client is running, as "chunk:line" (a module's chunk is its name, as in
+/// a traceback); empty when no script is calling. For messages that point at the line that caused them.
+std::string ScriptCallSite();
+
 }  // namespace Engine

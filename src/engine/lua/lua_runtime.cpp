@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "engine/base/error.h"
+#include "engine/lua/lua_env.h"
 #include "engine/lua/lua_stack.h"
 
 namespace Engine {
@@ -46,12 +48,22 @@ class LuaRuntime::Held final : public ScriptValue {
   const void* m_identity;
 };
 
-LuaRuntime::Entry::Entry(LuaRuntime& runtime) : L(runtime.m_state), m_runtime(runtime), m_top(lua_gettop(L)) {
+namespace {
+
+/// The innermost entry from native code into any state; the calls from scripts into the client are not counted, so
+/// that they cost nothing more.
+thread_local const LuaRuntime::Entry* g_innermost = nullptr;
+
+}  // namespace
+
+LuaRuntime::Entry::Entry(LuaRuntime& runtime)
+    : L(runtime.m_state), m_runtime(runtime), m_top(lua_gettop(L)), m_outer(std::exchange(g_innermost, this)) {
   ReserveStack(L);
   ++runtime.m_entries;
 }
 
 LuaRuntime::Entry::~Entry() {
+  g_innermost = m_outer;
   lua_settop(L, m_top);
   if (--m_runtime.m_entries == 0 && !m_runtime.m_open) m_runtime.FreeIfIdle();
 }
@@ -144,6 +156,20 @@ void LuaRuntime::Push(lua_State* L, const ScriptValue& value) const {
 void LuaRuntime::ReleaseDropped(lua_State* L) {
   for (const int reference : m_dropped) luaL_unref(L, LUA_REGISTRYINDEX, reference);
   m_dropped.clear();
+}
+
+std::string ScriptCallSite() {
+  if (!g_innermost) return {};
+  lua_State* L = g_innermost->L;
+  lua_Debug frame{};
+  // The innermost frames are the client's own, and those of `pcall` and the like, which have no line. A script in a
+  // coroutine is seen from the main thread, at the line that resumed it.
+  for (int level = 0; lua_getstack(L, level, &frame) != 0; ++level) {
+    if (lua_getinfo(L, "Sl", &frame) != 0 && frame.currentline > 0) {
+      return fmt::format("{}:{}", frame.short_src, frame.currentline);
+    }
+  }
+  return {};
 }
 
 }  // namespace Engine

@@ -31,6 +31,7 @@ class LuaRuntime : public std::enable_shared_from_this<LuaRuntime> {
    private:
     LuaRuntime& m_runtime;
     int m_top;
+    const Entry* m_outer;
   };
 
   /// Scripts may hold `memory_limit` bytes, as Lua counts them; past that, what a script asks for fails with Lua's

@@ -89,16 +89,22 @@ void Package::CreateObjectAsync(std::string package, std::string item, Callback<
 }
 
 template <class T>
-std::shared_ptr<T> Package::FindItem(const std::string& url, ByName<T> Package::*items) {
-  if (url.empty()) return nullptr;
+std::shared_ptr<T> Package::LookUp(const std::string& url, ByName<T> Package::*items) {
   const std::string_view address = url.starts_with(kScheme) ? std::string_view(url).substr(kScheme.size()) : "";
   const size_t slash = address.find('/');
-  if (const auto package = ValueOrNull(Lasting<Library>().packages, address.substr(0, slash))) {
-    if (auto item = ValueOrNull((*package).*items, address.substr(slash + 1))) return item;
-  }
+  const auto package = ValueOrNull(Lasting<Library>().packages, address.substr(0, slash));
+  return package ? ValueOrNull((*package).*items, address.substr(slash + 1)) : nullptr;
+}
+
+template <class T>
+std::shared_ptr<T> Package::FindItem(const std::string& url, ByName<T> Package::*items) {
+  if (url.empty()) return nullptr;
+  if (auto item = LookUp(url, items)) return item;
   Log::Warning("no UI package that has been added holds \"{}\"", url);
   return nullptr;
 }
+
+bool Package::HasFont(const std::string& url) { return LookUp(url, &Package::m_fonts) != nullptr; }
 
 std::shared_ptr<const TextureRegion> Package::FindPicture(const std::string& url) {
   return FindItem(url, &Package::m_pictures);

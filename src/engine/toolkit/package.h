@@ -52,6 +52,8 @@ class Package : public Shared {
   /// Both are null for an empty address, and with a warning for an unknown one.
   static std::shared_ptr<const TextureRegion> FindPicture(const std::string& url);
   static std::shared_ptr<Font> FindFont(const std::string& url);
+  /// The same question, with no warning.
+  static bool HasFont(const std::string& url);
 
   const std::string& Name() const { return m_name; }
   /// The address of one of its own items; an address, and no name at all, stay as they are.
@@ -72,6 +74,8 @@ class Package : public Shared {
   void MakePictures();
   void MakeFonts();
   std::shared_ptr<Texture> Atlas(const std::string& name);
+  template <class T>
+  static std::shared_ptr<T> LookUp(const std::string& url, ByName<T> Package::*items);
   template <class T>
   static std::shared_ptr<T> FindItem(const std::string& url, ByName<T> Package::*items);
 

@@ -57,7 +57,10 @@ void LuaManager::RunEntryScript() {
   }
 }
 
-void LuaManager::Start() { CallLuaGlobalFunction(LuaConst::LuaStartFuncName); }
+void LuaManager::Start() {
+  s_gameStarted = true;
+  CallLuaGlobalFunction(LuaConst::LuaStartFuncName);
+}
 
 void LuaManager::Update() {
   if (luaEnv) luaEnv->Tick();

@@ -29,6 +29,9 @@ class LuaManager : public Engine::Behaviour {
   void BindGameTickFunc();
   void BindCallbacks() {}
 
+  /// Whether a host has called "GameStart" yet, in this process.
+  static bool GameStarted() { return s_gameStarted; }
+
   void OnCreate() override;
   void Start() override;
   void Update() override;
@@ -36,6 +39,8 @@ class LuaManager : public Engine::Behaviour {
 
  private:
   void RunEntryScript();
+
+  static inline bool s_gameStarted = false;
 
   std::shared_ptr<Engine::LuaEnv> luaEnv;
   Engine::Callback<void()> luaTickFunc;

@@ -14,14 +14,17 @@ std::string Load(const std::string& filepath) {
   constexpr int kApplicant = 0;
   const std::string file = Engine::ReplaceAll(filepath, ".", "/") + ".bytes";
   const auto [scriptRoot, libraryRoot] = LuaConst::LuaSearchRoots;
-  std::string path = fmt::format("Assets/{}{}", scriptRoot, file);
-  if (!Ostrel::Versions::GetAsset(path)) path = fmt::format("Assets/{}{}", libraryRoot, file);
+  const std::string first = fmt::format("Assets/{}{}", scriptRoot, file);
+  const bool listed = Ostrel::Versions::GetAsset(first) != nullptr;
+  const std::string path = listed ? first : fmt::format("Assets/{}{}", libraryRoot, file);
 
   std::shared_ptr<Tolvane::ResourceItem> item;
   const int64_t guid = Tolvane::AssetsUtil::LoadText(kApplicant, path, &item);
   const std::shared_ptr<Engine::TextAsset> text = guid != 0 ? item->GetTextAsset() : nullptr;
   Tolvane::AssetsUtil::Recycle(guid);
-  if (!text) throw Engine::Error("module '{}' not found: the content has no {}", filepath, path);
+  if (!text && listed) throw Engine::Error("module '{}' cannot be read from {}", filepath, path);
+  // A script is X.lua in the content folder; the packer lists it as X.bytes.
+  if (!text) throw Engine::Error("module '{}' not found: the content has neither {} nor {}", filepath, first, path);
   return std::string(text->Text());
 }
 

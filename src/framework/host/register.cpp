@@ -4,6 +4,7 @@
 #include "framework/host/globals.h"
 #include "framework/host/gobject_translator.h"
 #include "framework/host/quil_gen_config.h"
+#include "framework/host/start_watch.h"
 
 namespace Framework {
 
@@ -12,6 +13,7 @@ void RegisterHost() {
   Engine::Register<LuaManager, Engine::Behaviour>("LuaManager");
   Engine::Register<GObjectTranslator>("GObjectTranslator");
   Engine::Register<QuilGenConfig>("QuilGenConfig");
+  StartWatch::Install();
 }
 
 }  // namespace Framework

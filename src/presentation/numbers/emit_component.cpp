@@ -82,7 +82,8 @@ void EmitComponent::Cancel() {
 
 void EmitComponent::ShowText(int type, int64_t number) {
   const Look look = LookOf(type);
-  _numberText->SetFontUrl(EmitManager::inst().*look.font);
+  EmitManager& manager = EmitManager::inst();
+  _numberText->SetFontUrl(manager.FontOrPlain(manager.*look.font));
   _numberText->text = fmt::format("{}{}", look.prefix, number);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/timers.h"
+#include "engine/toolkit/package.h"
 #include "engine/toolkit/stage.h"
 #include "framework/singleton/shared_instance.h"
 #include "presentation/numbers/emit_component.h"
@@ -58,6 +59,21 @@ void EmitManager::Emit2(Owner owner, int type, int64_t hurt, float x_offset, flo
 
 void EmitManager::ReturnComponent(EmitComponent& number) {
   if (!std::exchange(number.m_idle, true)) _componentPool.push_back(Engine::Share(number));
+}
+
+std::string EmitManager::FontOrPlain(const std::string& url) {
+  if (url.empty() || Engine::Toolkit::Package::HasFont(url)) return url;
+  if (m_missingFonts.insert(url).second) {
+    const std::string_view address = std::string_view(url).substr(url.starts_with("ui://") ? 5 : 0);
+    const std::string_view package = address.substr(0, address.find('/'));
+    Engine::Log::Warning(
+        "The floating numbers have no font {0}, and show in the plain font until it is there: add the UI package {1} "
+        "(Assets/GameRes/UI/{1}.bytes, with its atlas) and have a script call "
+        "UIPackageManager.Instance:AddPackage(\"{1}\") "
+        "before the numbers show, or point EmitManager.inst at fonts that the game has.",
+        url, package);
+  }
+  return {};
 }
 
 std::shared_ptr<EmitComponent> EmitManager::TakeComponent() {

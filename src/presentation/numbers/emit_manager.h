@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ class EmitManager : public Engine::Shared {
   std::string heal = "ui://EmitNumbers/heal";
   std::string rpgEnergy = "ui://EmitNumbers/rpgHuang";
 
+  /// `url` when a package that has been added holds that font; otherwise empty, for the plain font, with one warning
+  /// for each such font that names what to add.
+  std::string FontOrPlain(const std::string& url);
+
   /// The layer of the running numbers.
   std::shared_ptr<Engine::Toolkit::Container> view;
 
@@ -48,6 +53,7 @@ class EmitManager : public Engine::Shared {
   std::shared_ptr<EmitComponent> TakeComponent();
 
   std::vector<std::shared_ptr<EmitComponent>> _componentPool;
+  std::set<std::string, std::less<>> m_missingFonts;
 };
 
 }  // namespace Presentation

@@ -132,6 +132,10 @@ void UIPackageManager::SetUILanguage(const std::string& path) {
 }
 
 void UIPackageManager::SetButtonClickSound() {
+  if (!Ostrel::Versions::GetAsset(kClickSound)) {
+    return Log::Warning("There is no click sound: add {} (a WAV) to the content. Until then buttons click in silence.",
+                        kClickSound);
+  }
   AssetsUtil::LoadAudioAsync(kApplicant, kClickSound, [](Tolvane::ResourceItem& item) {
     Engine::Toolkit::Button::SetClickSound(item.GetAudioClip());
   });

@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "framework/host/lua_manager.h"
+#include "pack/outputs.h"
 #include "presentation/numbers/emit_manager.h"
 #include "support/child_process.h"
 #include "support/test_support.h"
@@ -140,7 +141,7 @@ void Replace(const std::string& path, std::string_view from, std::string_view to
   Engine::Files::Write(path, text.replace(at, from.size(), to));
 }
 
-// The packer may refuse such content, so the packed folder is broken after the packing.
+// The packer refuses such content, so the packed folder is broken after the packing, or written without its checks.
 const Broken kBroken[] = {
     {"NoBootScene", [](const std::string& app) { std::filesystem::remove(app + "/builtin.bundle"); },
      "There is no boot scene"},
@@ -160,8 +161,9 @@ const Broken kBroken[] = {
        const std::string content = ScratchFolder() + "/content";
        std::filesystem::copy(SourceFolder() + "/starter", content, std::filesystem::copy_options::recursive);
        Replace(content + "/Assets/Scenes/Start.scene", R"("components": [{"type": "Globals"}])", R"("components": [])");
-       ASSERT_EQ(Run({BuildFolder() + "/marchland-pack", "app", content, "--out", app}, ScratchFolder() + "/pack.txt"),
-                 0);
+       Pack::ContentTree tree;
+       tree.AddFolder(content);
+       Pack::WriteApplication(tree, {.folder = app});
      },
      "The start scene Assets/Scenes/Start.scene has no Globals."},
 };

@@ -1,12 +1,16 @@
 #include "troops/animation/animation_base.h"
 
 #include <algorithm>
+#include <set>
 
+#include "engine/base/lasting.h"
 #include "engine/base/random.h"
+#include "engine/base/text.h"
 #include "engine/reflect/type.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "troops/animation/archery.h"
 #include "troops/units/cell.h"
 #include "worldmap/lod/level_detail_scaler_manager.h"
 
@@ -25,6 +29,8 @@ namespace Troop {
 namespace {
 
 using Engine::Mathf::ToInt;
+
+struct SilentShooters : std::set<std::string, std::less<>> {};
 
 constexpr int kIdle = static_cast<int>(ENMU_SPRITE_STATE::IDLE);
 constexpr int kNoIdleFrame = -1;
@@ -56,7 +62,18 @@ void AnimationBase::OnCreate() {
   m_fState = ENMU_SQUARE_STAT::FIGHT;
   m_firstAttackFrame = Plus(m_attach_particle_trigger_frame, -1);
   m_lastAttackFrame = Plus(m_attach_particle_trigger_frame, 1);
-  if (m_attach_particle_path.empty()) Engine::Log::Error("{}没有配置攻击特效", Name());
+  if (m_attach_particle_path.empty()) ReportNoProjectile();
+}
+
+// A unit that never shoots needs no projectile, so the note is for those that do, and for each template only once.
+void AnimationBase::ReportNoProjectile() const {
+  if (!dynamic_cast<const IArchery*>(this)) return;
+  const std::string name = Engine::ReplaceAll(Name(), "(Clone)", "");
+  if (!Engine::Lasting<SilentShooters>().insert(name).second) return;
+  Engine::Log::Warning(
+      "{}没有配置攻击特效: {} shoots nothing until its animator names a projectile template in "
+      "m_attach_particle_path",
+      name, name);
 }
 
 void AnimationBase::FindUnit() { m_cell = GetComponent<Cell>(); }

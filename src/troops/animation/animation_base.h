@@ -84,6 +84,7 @@ class AnimationBase : public Engine::Behaviour, public Tolvane::IPoolItem {
   void Show(int state, int direction, int frame);
   void FindUnit();
   Engine::Ref<Cell> Unit() const { return m_cell; }
+  void ReportNoProjectile() const;
 
  private:
   void SwitchSheets();

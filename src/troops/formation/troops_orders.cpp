@@ -213,13 +213,25 @@ Ref<MatrixRow> Troops::GetHeroDefend() const { return m_hero_square ? m_hero_squ
 void Troops::SetFormationInfo(std::string_view formation_info) {
   if (m_formation_type == ENMU_MATRIX_TYPE::BARBARIAN) return SetFormationInfoBarbarian(formation_info);
   const FormationInfo info(formation_info);
+  WarnOfCountsAboveMaximum(info);
+  const bool built = IsBuilt();
+  if (!built && m_row_dict.size() == m_planned_blocks) {
+    Engine::Log::Warning(
+        "the formation is not built yet: units still on their way show the counts that it was built "
+        "with, until its next rebuild (wait for its units before SetFormationInfoS)");
+  }
   m_square_position_provider->Reset();
   bool rows_changed = false;
   int removed = 0;
   for (size_t index = 0; index < info.BlockCount(); ++index) {
     const auto [category, entries] = info.Block(index);
     const Ref<MatrixRow> block = FindBlock(category);
-    if (!block) throw Engine::Error("the formation has no row block of category {}", category);
+    if (!block) {
+      throw Engine::Error("the formation has no row block of category {}{}", category,
+                          built ? ""
+                                : "; the formation is not built yet, and these counts are lost: wait for its "
+                                  "units before SetFormationInfoS");
+    }
     rows_changed |= block->squareRowInfo().UpdateUnitNumber(entries);
     block->UpdateUnitNumber();
     removed += block->GetRemoveUnitNum();

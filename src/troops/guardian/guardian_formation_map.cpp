@@ -169,6 +169,11 @@ void GuardianFormationMap::OnDestroy() {
 void GuardianFormationMap::UpdateLod(int curLodLevel, ENMU_SQUARE_STAT /*fst*/, ENMU_SPRITE_STATE sst) {
   ReleaseExtras();
   if (curLodLevel >= kFarthestLod) return;
+  if (!RequireFixedAsset(kExtraSlotTemplate,
+                         "a template file named unit_dummy.prefab with a CellClone: the extra "
+                         "slots of a near guardian")) {
+    return;
+  }
   for (int index = 0; index < std::ssize(m_dummys); ++index) {
     m_nLoadLoad.Load<CellClone>(
         this, kExtraSlotTemplate, Afterlife::Pooled,

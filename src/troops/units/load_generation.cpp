@@ -1,7 +1,12 @@
 #include "troops/units/load_generation.h"
 
+#include <set>
+
 #include "content/resources/assets_util.h"
 #include "content/resources/resource_item.h"
+#include "content/versions/versions.h"
+#include "engine/base/lasting.h"
+#include "engine/base/log.h"
 
 namespace Troop {
 namespace {
@@ -9,6 +14,8 @@ namespace {
 using Engine::GameObject;
 using Tolvane::AssetsUtil;
 using Tolvane::ResourceItem;
+
+struct MissingFixedAssets : std::set<std::string, std::less<>> {};
 
 constexpr int kApplicant = 5;
 constexpr auto kDestroyWhenRecycled = static_cast<int32_t>(Tolvane::EM_Destroy::Immediately);
@@ -24,6 +31,15 @@ void Deliver(ResourceItem& item, const Engine::Callback<void(GameObject&)>& arri
 }
 
 }  // namespace
+
+bool RequireFixedAsset(const std::string& path, std::string_view what) {
+  if (Ostrel::Versions::GetAsset(path)) return true;
+  if (Engine::Lasting<MissingFixedAssets>().insert(path).second) {
+    Engine::Log::Warning("the content has no {}: add {} (docs/troops.md lists the assets that troops load by name)",
+                         path, what);
+  }
+  return false;
+}
 
 void LoadInstance(const std::string& path, Engine::Callback<void(GameObject&)> arrive) {
   AssetsUtil::LoadGameObjectAsync(kApplicant, path,

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/base/callback.h"
 #include "engine/base/error.h"
@@ -15,6 +16,10 @@ enum class Afterlife { Pooled, Destroyed };
 
 /// Loads an instance that belongs to nobody, as an effect that gives itself back.
 void LoadInstance(const std::string& path, Engine::Callback<void(Engine::GameObject&)> arrive);
+
+/// Whether the content lists `path`, an asset that the troops load by a name of their own. When it does not, the first
+/// call for that path logs one warning that names the asset and `what` it must be.
+bool RequireFixedAsset(const std::string& path, std::string_view what);
 
 /// Gives the instance that `part` is, or is a component of, back to the resource manager. False when it is gone or
 /// was not loaded by itself.

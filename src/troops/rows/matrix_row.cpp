@@ -9,6 +9,7 @@
 #include "troops/description/troops_datas.h"
 #include "troops/formation/troops.h"
 #include "troops/units/unit_orders.h"
+#include "troops/units/unit_template.h"
 
 namespace Troop {
 namespace {
@@ -160,9 +161,11 @@ void MatrixRow::OnSlotLoaded(CellClone& slot, const PlannedSlot& plan) {
   slot.GetTransform().SetLocalPosition(position);
   const std::string* path = TroopsDatas::Instance().FindPrefab(plan.unit_id);
   if (!path) return ReportUnknownUnit(plan.unit_id);
-  m_loadFrame.Load<CellBase>(
-      this, *path, Afterlife::Destroyed,
-      [slot = Ref(&slot), plan](MatrixRow& self, CellBase& unit) { self.OnUnitLoaded(*slot, unit, plan); });
+  m_loadFrame.Load<CellBase>(this, *path, Afterlife::Destroyed,
+                             [slot = Ref(&slot), plan, path = *path](MatrixRow& self, CellBase& unit) {
+                               ReportUnitTemplateOnce(path, unit.GetGameObject());
+                               self.OnUnitLoaded(*slot, unit, plan);
+                             });
 }
 
 // A formation of many slots would otherwise say it for each of them, and at each rebuild.

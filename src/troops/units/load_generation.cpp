@@ -7,6 +7,7 @@
 #include "content/versions/versions.h"
 #include "engine/base/lasting.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 
 namespace Troop {
 namespace {
@@ -16,6 +17,7 @@ using Tolvane::AssetsUtil;
 using Tolvane::ResourceItem;
 
 struct MissingFixedAssets : std::set<std::string, std::less<>> {};
+struct RejectedTemplates : std::set<std::string, std::less<>> {};
 
 constexpr int kApplicant = 5;
 constexpr auto kDestroyWhenRecycled = static_cast<int32_t>(Tolvane::EM_Destroy::Immediately);
@@ -74,9 +76,13 @@ void LoadGeneration::Request(const std::string& path, Afterlife afterlife, Engin
       });
 }
 
+// Every slot of a formation asks for its unit, so the same mistake would arrive many times.
 void LoadGeneration::Reject(GameObject& instance, const Engine::TypeInfo& missing) {
+  const std::string name = Engine::ReplaceAll(instance.Name(), "(Clone)", "");
   RecycleInstance(instance);
-  throw Engine::Error("{} has no {}", instance.Name(), missing.FullName());
+  if (!Engine::Lasting<RejectedTemplates>().insert(name + "/" + missing.FullName()).second) return;
+  Engine::Log::Error("{} has no {}, for which the troops load it (docs/troops.md lists what their templates hold)",
+                     name, missing.FullName());
 }
 
 }  // namespace Troop

@@ -38,7 +38,7 @@ class LoadGeneration {
   bool IsLoading() const { return m_superseded.use_count() > 1; }
 
   /// Calls `arrive(owner, part)`, inside this call if the pool has an instance. `Part` is `GameObject` or a component
-  /// of the instance's root; an instance without it is recycled and reported.
+  /// of the instance's root; an instance without it is recycled, and reported once for each template.
   template <class Part, class Owner, class Arrive>
   void Load(Owner* owner, const std::string& path, Afterlife afterlife, Arrive arrive) {
     Request(path, afterlife, {owner, [arrive](Owner& self, Engine::GameObject& instance) {
@@ -54,7 +54,7 @@ class LoadGeneration {
 
  private:
   void Request(const std::string& path, Afterlife afterlife, Engine::Callback<void(Engine::GameObject&)> arrive);
-  [[noreturn]] static void Reject(Engine::GameObject& instance, const Engine::TypeInfo& missing);
+  static void Reject(Engine::GameObject& instance, const Engine::TypeInfo& missing);
 
   std::shared_ptr<bool> m_superseded;  // each load under way holds a share
 };

@@ -76,6 +76,11 @@ void MatrixRow::CloneUnitDummy(Vector3 position, int unitType, const std::string
     const std::string path =
         unitPrefab.empty() ? CellDatas::GetInstance().ReadUnitPrefabPathByType(unitType) : unitPrefab;
     if (path.empty()) return Log::Error("CloneUnitDummy: Unit prefab name is nill --- unitType = {}", unitType);
+    if (!unitPrefab.empty() && !RequireFixedAsset(path,
+                                                  "the unit's template again under its file name, which a near "
+                                                  "barbarian row loads for its extra units")) {
+      return;
+    }
     self.m_loadFrame.Load<CellBase>(
         &self, path, Afterlife::Destroyed,
         [slot = Ref(&slot), unitType, lod_level, done, path](MatrixRow& row, CellBase& unit) {

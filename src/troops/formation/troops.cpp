@@ -39,8 +39,9 @@ void Troops::InitFormation(std::string_view formation_info, Engine::Color unit_c
 
 void Troops::LoadBlocks(const std::vector<PlannedBlock>& plan) {
   m_planned_blocks = plan.size();
-  if (!RequireFixedAsset(ROW_PATH, "a template with a MatrixRow, which every formation loads for each row block"))
+  if (!RequireFixedAsset(ROW_PATH, "a template with a MatrixRow, which every formation loads for each row block")) {
     return;
+  }
   const auto stack = std::make_shared<BlockStack>(m_formation_type);
   for (const PlannedBlock& planned : plan) {
     m_loadFrame.Load<MatrixRow>(this, ROW_PATH, Afterlife::Pooled, [planned, stack](Troops& self, MatrixRow& block) {

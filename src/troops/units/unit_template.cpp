@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/animation/animator.h"
@@ -49,8 +50,9 @@ bool IsUnit(const Engine::GameObject& root) { return static_cast<bool>(root.GetC
 
 std::vector<std::string> SpriteAnimatorProblems(const AnimationBase& animator, States states) {
   std::vector<std::string> problems = MissingSheets(animator.Sheets(), states);
-  if (!animator.Renderer())
+  if (!animator.Renderer()) {
     problems.emplace(problems.begin(), "the SpriteRenderer that its animator draws on (m_sprite_render)");
+  }
   return problems;
 }
 

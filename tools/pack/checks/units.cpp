@@ -87,6 +87,10 @@ std::set<std::string> AuthoredUnits(const ContentTree& tree) {
 }  // namespace
 
 void CheckUnits(const ContentTree& tree, Problems& problems) {
+  // Without them no template would read as a unit's, and the check would pass whatever the content.
+  if (!Engine::TypeOf<Troop::CellBase>().IsRegistered()) {
+    throw Engine::Error("the unit check needs the client's classes: call App::RegisterClient first");
+  }
   TreeStore store(tree);
   const std::set<std::string> in_formations = AuthoredUnits(tree);
   for (const auto& [path, text] : tree.assets) {

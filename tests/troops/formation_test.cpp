@@ -381,6 +381,12 @@ TEST_F(Formation, CountsGivenBeforeItIsBuiltAreLostAndTheLogSaysSo) {
                  "Views/Broken.lua");
   ASSERT_EQ(log.Errors().size(), 2U);
   EXPECT_NE(log.Errors()[1].find("(called at Views/Broken.lua:1)"), std::string::npos) << log.Errors()[1];
+  Lua().DoString(R"(Host.Troops.SetFormationInfoS(troops, FEWER))");
+  ASSERT_EQ(log.Errors().size(), 3U);
+  EXPECT_NE(log.Errors()[2].find("the formation has no row block of category 0; the formation failed to build, at "
+                                 "Views/Broken.lua:1"),
+            std::string::npos)
+      << log.Errors()[2];
 }
 
 TEST_F(Formation, AnUnknownUnitIdIsReportedOnceWithTheId) {

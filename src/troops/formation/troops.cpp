@@ -21,6 +21,7 @@ constexpr float kTurnAnglePerRadius = 1.5f;
 void Troops::InitFormation(std::string_view formation_info, Engine::Color unit_color) {
   ReleaseParts();
   Reset();
+  m_planned_blocks = kBuildFailed;  // until its blocks are requested
   m_unit_color = unit_color;
   const FormationInfo info(formation_info);
   m_formation_type = info.Type();
@@ -60,11 +61,15 @@ void Troops::LoadBlocks(const std::vector<PlannedBlock>& plan) {
 
 bool Troops::IsBuilt() const {
   if (m_formation_type == ENMU_MATRIX_TYPE::BARBARIAN) return true;
-  if (m_row_dict.size() < m_planned_blocks) return false;
+  if (FailedToBuild() || m_row_dict.size() < m_planned_blocks) return false;
   for (const auto& [key, block] : m_row_dict) {
     if (block && block->IsLoading()) return false;
   }
   return true;
+}
+
+bool Troops::FailedToBuild() const {
+  return m_planned_blocks == kBuildFailed && m_formation_type != ENMU_MATRIX_TYPE::BARBARIAN;
 }
 
 void Troops::AddBlock(MatrixRow& block, const PlannedBlock& plan, BlockStack& stack) {

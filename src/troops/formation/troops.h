@@ -41,6 +41,8 @@ class Troops : public FormationBase {
   void Reset();
   /// Whether every row block has arrived and loaded its units. Counts given before then are lost.
   bool IsBuilt() const;
+  /// Whether its last `InitFormation` failed before it asked for its blocks.
+  bool FailedToBuild() const;
   /// Where the script that built it called from, "file:line", for the messages about its building.
   void SetBuiltFrom(std::string place) { m_built_from = std::move(place); }
   const std::string& BuiltFrom() const { return m_built_from; }
@@ -115,12 +117,16 @@ class Troops : public FormationBase {
   void PlaceBlock(MatrixRow& block, BlockStack& stack, Engine::Vector3 offset);
   void CentreBlocks(const BlockStack& stack);
   void Restack();
+  /// What to add to the message of a missing block.
+  std::string WhyNoBlock() const;
 
   bool TurnsSharply(Engine::Vector3 direction) const;
   std::vector<RankedBlock> RankBlocks(bool isForce);
   void CloseUp(bool isForce);
   void CloseUpOnceLoaded();
   void WaitBeforePairing(int64_t frames);
+
+  static constexpr size_t kBuildFailed = SIZE_MAX;
 
   std::string m_built_from;
   size_t m_planned_blocks = 0;

@@ -54,8 +54,7 @@ def load_icon(atlas, load):
 
 def write_unit(out, name, sheets, shadow_path):
     animator = {"type": "AnimationBase", "m_state": sheets, "m_sprite_render": ".", "m_fade_out_mat": MATERIAL,
-                "m_normal_mat": MATERIAL,
-                "m_attach_particle_path": "none"}  # they shoot nothing, but an empty path is an error
+                "m_normal_mat": MATERIAL}
     behind = {"name": "Shadow", "position": [0, 0, 0.002], "components": [sprite(shadow_path)]}
     first_frame = sheets[0]["m_direction"][0]["m_sprite_array"][0]
     write_template(out, f"{name}Unit", [sprite(first_frame), animator, {"type": "Cell"}], [behind])

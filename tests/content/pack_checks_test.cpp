@@ -70,6 +70,14 @@ ContentFiles With(ContentFiles files, const ContentFiles& changes) {
 
 TEST(PackChecks, PassACompleteBootSide) { EXPECT_THAT(Lines(Pack::CheckTree(TreeOf(BootSide()))), testing::IsEmpty()); }
 
+// The units' own check is one of the packer's, not only a function that a test can call.
+TEST(PackChecks, HoldUnitTemplatesToWhatTheirAnimatorsRead) {
+  const Pack::Problems problems = Pack::CheckTree(TreeOf(
+      With(BootSide(), {{"Assets/Units/u.prefab", R"({"type": "Template", "components": [{"type": "Cell"}]})"}})));
+  EXPECT_THAT(Lines(problems),
+              Contains(AllOf(testing::StartsWith("Assets/Units/u.prefab: "), HasSubstr("a unit template needs "))));
+}
+
 TEST(PackChecks, NameTheFileAndTheLineOrFieldOfEachMistake) {
   const std::string prefab = "Assets/a.prefab";
   const std::pair<ContentFiles, std::string> cases[] = {

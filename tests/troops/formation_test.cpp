@@ -353,6 +353,77 @@ TEST_F(Formation, ScriptsDriveItAndBadInputIsOnlyLogged) {
   EXPECT_TRUE(log.Has("InitFormationS   formation_info: nonsense Callback Error: "));
 }
 
+TEST_F(Formation, CountsGivenBeforeItIsBuiltAreLostAndTheLogSaysSo) {
+  const LogCapture log;
+  const auto troops = Take<Troops>("formation");
+  Lua().Global().Set("troops", troops);
+  Lua().Global().Set("ARMY", Army());
+  Lua().Global().Set("FEWER", Army(1));
+  Lua().DoString(R"(
+    local Troops = Host.Troops
+    Troops.InitFormationS(troops, ARMY, Host.Engine.Color(1, 1, 1, 1))
+    Troops.SetFormationInfoS(troops, FEWER)
+  )",
+                 "Views/Army.lua");
+  EXPECT_FALSE(troops->IsBuilt());
+  Settle();
+  EXPECT_TRUE(troops->IsBuilt());
+  ASSERT_EQ(log.Errors().size(), 1U);
+  const std::string error = log.Errors()[0];
+  EXPECT_NE(error.find("SetFormationInfoS 0\\004"), std::string::npos) << error;
+  EXPECT_NE(error.find("the formation has no row block of category 0; the formation is not built yet"),
+            std::string::npos)
+      << error;
+  EXPECT_NE(error.find("(called at Views/Army.lua:4)"), std::string::npos) << error;
+  EXPECT_EQ(Units().size(), 7U) << "the counts it was built with";
+
+  Lua().DoString(R"(Host.Troops.InitFormationS(troops, "0\0049\0031\0011\1\2\4", Host.Engine.Color(1, 1, 1, 1)))",
+                 "Views/Broken.lua");
+  ASSERT_EQ(log.Errors().size(), 2U);
+  EXPECT_NE(log.Errors()[1].find("(called at Views/Broken.lua:1)"), std::string::npos) << log.Errors()[1];
+  Lua().DoString(R"(Host.Troops.SetFormationInfoS(troops, FEWER))");
+  ASSERT_EQ(log.Errors().size(), 3U);
+  EXPECT_NE(log.Errors()[2].find("the formation has no row block of category 0; the formation failed to build, at "
+                                 "Views/Broken.lua:1"),
+            std::string::npos)
+      << log.Errors()[2];
+}
+
+TEST_F(Formation, AnUnknownUnitIdIsReportedOnceWithTheId) {
+  const LogCapture log;
+  // Footmen, and an archery block of a unit id that nobody filed.
+  const auto with_stranger = [](int count) {
+    return Info({{kFootman, 3, 3}}) + fmt::format("3{}77{}{}{}9{}{}", RecordDelimiter(2), RecordDelimiter(0), count,
+                                                  RecordDelimiter(0), RecordDelimiter(1), RecordDelimiter(3));
+  };
+  Muster(with_stranger(9));
+  for (int level : {1, 0, 2}) {
+    Zoom(level);
+    Settle();
+  }
+  Muster(with_stranger(1));
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{"no template is filed for the unit id 77, so its units are missing: "
+                                                   "file one with TroopsDatas:InitPrefab(77, path) before the "
+                                                   "formation is built"});
+  EXPECT_EQ(Units().size(), 6U) << "the footmen of both";
+}
+
+TEST_F(Formation, AMissingSlotTemplateIsOneWarningThatNamesIt) {
+  const LogCapture log;
+  UseContent({{Troops::ROW_PATH, R"({"type": "Template", "components": [{"type": "ObjectPoolItem"},
+                                    {"type": "MatrixRow", "m_unit_dummy_prefab": "gone_slot"}]})"}});
+  Muster(Army());
+  Zoom(1);
+  Settle();
+  Muster(Army());
+  EXPECT_TRUE(Units().empty());
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+  EXPECT_EQ(log.Count("the content has no "), 1);
+  EXPECT_TRUE(
+      log.Has("the content has no gone_slot: add a template with a CellClone: the slot that "
+              "each unit follows (docs/troops.md lists the assets that troops load by name)"));
+}
+
 class RandomOrders : public Formation {
  protected:
   static int Below(int limit) { return Engine::Random::Range(0, limit); }

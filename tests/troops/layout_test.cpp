@@ -56,12 +56,42 @@ TEST(FormationText, IsWrittenFromLuaTablesInBlockOrder) {
   )");
 }
 
-TEST(FormationText, MalformedOnesThrow) {
+TEST(FormationText, MalformedOnesThrowAndSayWhichNumberIsWrong) {
   FileLayout(3, 3);
-  for (const char* text : {"", "x|1:1,1,1;|", "0|1:|", "0|1:1,1;|", "0|1:1,x,1;|", "0|1:1,99999999999,1;|",
-                           "0|5:1,1,1;|", "0|1:1,1,1;|1:2,1,1;|", "0|1:1,1,1;1,2,2;|", "7|1:1,1,1;|"}) {
-    EXPECT_THROW(PlanBlocks(FormationInfo(Text(text))), Engine::Error) << text;
+  const struct {
+    const char* text;
+    const char* says;
+  } cases[] = {{"", "the formation info is empty"},
+               {"x|1:1,1,1;|", "the formation type: 'x' is not a valid number"},
+               {"0|1:|", "block 0 of the formation info has no entries"},
+               {"0|1:1,1;|", "a unit entry needs an id, a count and a maximum"},
+               {"0|1:1,x,1;|", "the count of unit 1: 'x' is not a valid number"},
+               {"0|1:1,9999999999,1;|", "the count of unit 1 '9999999999' is out of range (-2147483648 to 2147483647)"},
+               {"0|1:1,1,-9999999999;|", "the maximum count of unit 1 '-9999999999' is out of range (-2147483648 to"},
+               {"0|1:3000000000,1,1;|", "the unit id '3000000000' is out of range"},
+               {"0|5:1,1,1;|", ""},
+               {"0|1:1,1,1;|1:2,1,1;|", "category 1 is in the formation info twice"},
+               {"0|1:1,1,1;1,2,2;|", ""},
+               {"7|1:1,1,1;|", ""}};
+  for (const auto& [text, says] : cases) {
+    const std::string error = Testing::ErrorOf([&] { PlanBlocks(FormationInfo(Text(text))); });
+    EXPECT_FALSE(error.empty()) << text;
+    EXPECT_NE(error.find(says), std::string::npos) << text << ": " << error;
   }
+}
+
+TEST(FormationText, IsLoggedWithItsDelimitersWrittenOutAsScriptsWriteThem) {
+  EXPECT_EQ(VisibleSeparators(Text("0|2:201,30,40;|")), R"(0\0042\003201\00130\00140\002\004)");
+  RunLua(R"(assert(Host.SquareHelper.Instance:GetBarbarianDes(0, 0) == "0\004"))");
+}
+
+TEST(FormationText, ACountAboveItsMaximumIsAWarning) {
+  const Testing::LogCapture log;
+  WarnOfCountsAboveMaximum(FormationInfo(Text("0|0:7,1,1,x;|1:1,30,40;2,41,40;|")));
+  ASSERT_EQ(log.entries.size(), 1U);
+  EXPECT_EQ(log.entries[0].type, Engine::LogType::Warning);
+  EXPECT_EQ(log.entries[0].message,
+            "the formation info gives unit 2 of category 1 a count of 41, above its maximum count 40");
 }
 
 TEST(FormationText, AuthoredFormationsMergeCountsAndKeepTheirShareOfSlots) {

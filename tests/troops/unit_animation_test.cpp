@@ -240,6 +240,29 @@ TEST_F(UnitAnimation, RobotShootsFromItsAirshipAfterEachPauseAndSwitchesItsExhau
   EXPECT_EQ(AssetsUtil::LiveHandleCount(), 0) << "its shots go back with it";
 }
 
+TEST_F(UnitAnimation, AUnitWithoutAProjectileIsNoErrorAndAShooterWithoutOneIsToldOnce) {
+  const LogCapture log;
+  for (const char* type : {"AnimationBase", "AnimationBase", "AnimationArchery", "AnimationArchery"}) {
+    Load(R"({"type": "SpriteRenderer"}, {"type": ")" + std::string(type) +
+         R"(", "m_sprite_render": ".", "m_state": [)" + Sheets() + "]}");
+  }
+  auto& robot = Soldier<AnimationRobot>("AnimationRobot");
+  robot.PlayShotEffect({}, "", 1);
+  robot.PlayShotEffect({}, "", 1);
+  Step(kLoadFrames);
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+  std::vector<std::string> warnings;
+  for (const auto& entry : log.entries) {
+    if (entry.type == LogType::Warning) warnings.push_back(entry.message);
+  }
+  EXPECT_EQ(warnings, (std::vector<std::string>{
+                          "Unit没有配置攻击特效: Unit shoots nothing until its animator names a projectile template in "
+                          "m_attach_particle_path",
+                          "the content has no Assets/Arts/Effect/Prefabs/combat_2008_2.prefab: add the projectile that "
+                          "an airship's skill shot fires when its script names none (docs/troops.md lists the assets "
+                          "that troops load by name)"}));
+}
+
 TEST_F(UnitAnimation, ModelShootsAtItsTargetDiesIntoThePoolAndObeysAgain) {
   GameObject& unit =
       Load(R"({"type": "RPGModelComponent"}, {"type": "Animator", "runtimeAnimatorController": {"parameters": [

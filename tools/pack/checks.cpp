@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/base/text.h"
+#include "pack/checks/units.h"
 
 namespace Pack {
 namespace {
@@ -22,6 +23,7 @@ constexpr Check kTreeChecks[] = {
     &Checks::Media,       // sounds, pictures, models and shaders, through the client's readers
     &Checks::Settings,    // the settings, and the scenes that they name
     &Checks::BootSide,    // what the boot flow looks up before any script runs
+    &CheckUnits,          // unit templates: their states, directions and what their animators read
 };
 
 constexpr std::string_view kLinePrefix = "line ";

@@ -1,12 +1,16 @@
 #include "troops/animation/animation_base.h"
 
 #include <algorithm>
+#include <set>
 
+#include "engine/base/lasting.h"
 #include "engine/base/random.h"
+#include "engine/base/text.h"
 #include "engine/reflect/type.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "troops/animation/archery.h"
 #include "troops/units/cell.h"
 #include "worldmap/lod/level_detail_scaler_manager.h"
 
@@ -25,6 +29,8 @@ namespace Troop {
 namespace {
 
 using Engine::Mathf::ToInt;
+
+struct SilentShooters : std::set<std::string, std::less<>> {};
 
 constexpr int kIdle = static_cast<int>(ENMU_SPRITE_STATE::IDLE);
 constexpr int kNoIdleFrame = -1;
@@ -56,19 +62,36 @@ void AnimationBase::OnCreate() {
   m_fState = ENMU_SQUARE_STAT::FIGHT;
   m_firstAttackFrame = Plus(m_attach_particle_trigger_frame, -1);
   m_lastAttackFrame = Plus(m_attach_particle_trigger_frame, 1);
-  if (m_attach_particle_path.empty()) Engine::Log::Error("{}没有配置攻击特效", Name());
+  if (m_attach_particle_path.empty()) ReportNoProjectile();
+}
+
+bool AnimationBase::Shows(ENMU_SPRITE_STATE state) const {
+  return m_sheetsComplete || m_state.Has(static_cast<int>(state), m_curDirection);
+}
+
+// A unit that never shoots needs no projectile, so the note is for those that do, and for each template only once.
+void AnimationBase::ReportNoProjectile() const {
+  if (!dynamic_cast<const IArchery*>(this)) return;
+  const std::string name = Engine::ReplaceAll(Name(), "(Clone)", "");
+  if (!Engine::Lasting<SilentShooters>().insert(name).second) return;
+  Engine::Log::Warning(
+      "{}没有配置攻击特效: {} shoots nothing until its animator names a projectile template in "
+      "m_attach_particle_path",
+      name, name);
 }
 
 void AnimationBase::FindUnit() { m_cell = GetComponent<Cell>(); }
 
 void AnimationBase::OnEnable() {
-  m_curFrame = Engine::Random::Range(0, static_cast<int>(m_state.Frames(kIdle, 0).size()));
+  if (m_state.Has(kIdle, 0)) {
+    m_curFrame = Engine::Random::Range(0, static_cast<int>(m_state.Frames(kIdle, 0).size()));
+  }
   m_tailCounter = 0;
   RestartClock();
   if (m_fadeState != ENUM_FADE_STATE::NONE) {
     m_sprite_render->SetSharedMaterial(m_fade_out_mat);
     if (!m_fade.IsRunning()) RunFade();
-  } else if (m_normal_mat) {
+  } else if (m_normal_mat && m_sprite_render) {
     m_sprite_render->SetSharedMaterial(m_normal_mat);
   }
 }
@@ -77,7 +100,9 @@ void AnimationBase::OnSpawn() {
   // A fade that parking cut off belongs to the unit's last use.
   if (m_fadeState != ENUM_FADE_STATE::NONE) FinishFadeIn();
   m_fState = ENMU_SQUARE_STAT::FIGHT;
-  m_curFrame = Engine::Random::Range(0, GetFrameCount(m_curState));
+  if (m_state.Has(static_cast<int>(m_curState), m_curDirection)) {
+    m_curFrame = Engine::Random::Range(0, GetFrameCount(m_curState));
+  }
 }
 
 void AnimationBase::Update() {
@@ -100,10 +125,13 @@ void AnimationBase::InvokeRepeatingSelf(float time, float repeatRate) {
 }
 
 void AnimationBase::RestartClock() {
-  InvokeRepeatingSelf(Engine::Random::Range(0.0f, m_playing_random_offset), GetUpdateRate(m_curState));
+  const bool has_rate = m_state.DirectionCount(static_cast<int>(m_curState)) >= 0;
+  InvokeRepeatingSelf(Engine::Random::Range(0.0f, m_playing_random_offset),
+                      has_rate ? GetUpdateRate(m_curState) : m_frameTime);
 }
 
 void AnimationBase::UpdateAnimation() {
+  if (!m_sheetsComplete && (!m_sprite_render || !m_state.Has(m_sheetState, m_sheetDirection))) return;
   Engine::Guarded([this] { StepFrame(); });
 }
 
@@ -163,13 +191,13 @@ bool AnimationBase::IsAttacking() const {
 }
 
 void AnimationBase::SetState(ENMU_SPRITE_STATE state, bool loop) {
-  const bool changes = state != m_curState;
+  const bool changes = state != m_curState && Shows(state);
   SetState(state, m_curFrame, loop);
   if (changes) m_curFrame = Engine::Random::Range(0, GetFrameCount(state));
 }
 
 void AnimationBase::SetState(ENMU_SPRITE_STATE state, int start_frame, bool loop) {
-  if (state == m_curState) return;
+  if (state == m_curState || !Shows(state)) return;
   m_curState = state;
   m_loop = loop;
   m_curFrame = start_frame;

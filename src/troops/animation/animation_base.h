@@ -75,6 +75,13 @@ class AnimationBase : public Engine::Behaviour, public Tolvane::IPoolItem {
   /// How many frames the clock stepped in its last tick.
   int ElapseFrame() const { return m_elapseFrame; }
   ENUM_FADE_STATE FadeState() const { return m_fadeState; }
+  const SpriteSheets& Sheets() const { return m_state; }
+  Engine::Ref<Engine::SpriteRenderer> Renderer() const { return m_sprite_render; }
+  /// Whether the unit shows `state` where it is turned: always, unless it was marked incomplete.
+  bool Shows(ENMU_SPRITE_STATE state) const;
+  /// Its template's faults have been reported: from now on it keeps its last frame where a sheet is missing, and
+  /// draws nothing without its renderer, instead of failing at each switch and each frame.
+  void MarkIncomplete() { m_sheetsComplete = false; }
 
  protected:
   static bool IsCrowded();
@@ -84,6 +91,7 @@ class AnimationBase : public Engine::Behaviour, public Tolvane::IPoolItem {
   void Show(int state, int direction, int frame);
   void FindUnit();
   Engine::Ref<Cell> Unit() const { return m_cell; }
+  void ReportNoProjectile() const;
 
  private:
   void SwitchSheets();
@@ -102,6 +110,7 @@ class AnimationBase : public Engine::Behaviour, public Tolvane::IPoolItem {
 
   // What every frame touches lies together.
   bool m_clockRunning = false;
+  bool m_sheetsComplete = true;
   bool m_loop = true;
   float m_accumulator = 0;
   float m_frameTime = 0.33f;

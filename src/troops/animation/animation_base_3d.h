@@ -47,6 +47,9 @@ class AnimationBase3D : public Engine::Behaviour, public Tolvane::IPoolItem, pub
   void FadeIn() {}
   void Fadeout() {}
 
+  /// The animator that the template names; none before the component is made, when it takes one of its object.
+  Engine::Ref<Engine::Animator> AnimatorOrNone() const { return m_animator; }
+
  private:
   static constexpr int kNotDrawn = -1;
 

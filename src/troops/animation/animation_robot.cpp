@@ -46,7 +46,10 @@ void AnimationRobot::SetDirection(float direction, bool rotate_sprite) {
 }
 
 void AnimationRobot::PlayShotEffect(Vector3 targetPos, const std::string& effectPath, float radius) {
-  ShootAt(targetPos, effectPath.empty() ? kStockShell : effectPath, radius);
+  if (!effectPath.empty()) return ShootAt(targetPos, effectPath, radius);
+  if (RequireFixedAsset(kStockShell, "the projectile that an airship's skill shot fires when its script names none")) {
+    ShootAt(targetPos, kStockShell, radius);
+  }
 }
 
 void AnimationRobot::StepFrame() {

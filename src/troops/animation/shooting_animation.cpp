@@ -28,6 +28,7 @@ bool ShootingAnimation::StepToShot() {
 }
 
 void ShootingAnimation::ShootAtTarget() {
+  if (m_attach_particle_path.empty()) return;  // said once, when the animator was made
   LoadInstance(
       m_attach_particle_path,
       {this, [](ShootingAnimation& self, Engine::GameObject& projectile) {

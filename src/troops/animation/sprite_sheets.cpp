@@ -13,6 +13,16 @@ SpriteSheets& SpriteSheets::operator=(const SpriteSheets& other) {
   return *this;
 }
 
+int SpriteSheets::DirectionCount(int state) const {
+  if (!m_states || state < 0 || state >= std::ssize(*m_states)) return -1;
+  return static_cast<int>((*m_states)[state].m_direction.size());
+}
+
+bool SpriteSheets::Has(int state, int direction) const {
+  return direction >= 0 && direction < DirectionCount(state) &&
+         !(*m_states)[state].m_direction[direction].m_sprite_array.empty();
+}
+
 const SpriteStateArray& SpriteSheets::State(int state) const {
   return Engine::At(Engine::Require(m_states, "the table of sprite sheets"), state);
 }

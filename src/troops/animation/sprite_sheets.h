@@ -37,6 +37,10 @@ class SpriteSheets {
   SpriteSheets(const SpriteSheets& other) { *this = other; }
   SpriteSheets& operator=(const SpriteSheets& other);
 
+  /// How many directions `state` has; -1 when there is no such state.
+  int DirectionCount(int state) const;
+  /// Whether `state` has frames for `direction`.
+  bool Has(int state, int direction) const;
   /// Both throw when there is no such sheet.
   const SpriteStateArray& State(int state) const;
   const std::vector<std::shared_ptr<Engine::Sprite>>& Frames(int state, int direction) const;

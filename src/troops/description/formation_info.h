@@ -5,6 +5,7 @@
 // L0 to L3 are the record delimiters of `Common`. Every reader throws on text that is malformed.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,9 @@ namespace Troop {
 /// The pieces between the record delimiters of one level, without the empty ones. They point into `text`.
 std::vector<std::string_view> SplitRecords(std::string_view text, int level);
 char RecordDelimiter(int level);
+/// The text with each delimiter written as a Lua escape, "\\001" to "\\004", so that a logged text can be pasted
+/// into a script.
+std::string VisibleSeparators(std::string_view text);
 
 struct CategoryBlock {
   int category = 0;
@@ -42,6 +46,9 @@ class FormationInfo {
 };
 
 std::vector<UnitEntry> ReadUnitEntries(std::string_view entries);
+
+/// Logs a warning for each unit entry whose count is above its maximum count. Throws as `ReadUnitEntries` does.
+void WarnOfCountsAboveMaximum(const FormationInfo& info);
 
 /// The counts of a formation whose slots are authored: category, then unit id.
 using SquareInfo = Engine::OrderedMap<int, Engine::OrderedMap<int, UnitEntry>>;

@@ -181,6 +181,11 @@ const std::string& TroopsDatas::PrefabOf(int id) const {
   return prefab->name;
 }
 
+const std::string* TroopsDatas::FindPrefab(int id) const {
+  const Matrix_Prefab* prefab = dicSquare_prefab.Find(id);
+  return prefab ? &prefab->name : nullptr;
+}
+
 Engine::Vector3 TroopsDatas::GetArmyOffset(int group, int type) const {
   const auto* ranges = dicArmyOffset.Find(group);
   const Engine::Vector2* range = ranges ? ranges->Find(type) : nullptr;

@@ -90,6 +90,8 @@ class TroopsDatas : public Engine::Shared, public Tolvane::TSingleton<TroopsData
   const Engine::OrderedMap<int, Matrix_Prefab>& GetUnitPrefabName() const { return dicSquare_prefab; }
   /// These two throw for what was never filed.
   const std::string& PrefabOf(int id) const;
+  /// Null for an id that was never filed.
+  const std::string* FindPrefab(int id) const;
   Engine::Vector3 GetArmyOffset(int group, int type) const;
 
   Grouped<TroopsData> dicRowData;

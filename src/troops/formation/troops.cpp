@@ -21,9 +21,11 @@ constexpr float kTurnAnglePerRadius = 1.5f;
 void Troops::InitFormation(std::string_view formation_info, Engine::Color unit_color) {
   ReleaseParts();
   Reset();
+  m_planned_blocks = kBuildFailed;  // until its blocks are requested
   m_unit_color = unit_color;
   const FormationInfo info(formation_info);
   m_formation_type = info.Type();
+  WarnOfCountsAboveMaximum(info);
   m_square_position_provider->SetSquareType(m_formation_type);
   max_row_number = m_formation_type == ENMU_MATRIX_TYPE::RALLY ? kRallyRows : kCommonRows;
   if (m_formation_type == ENMU_MATRIX_TYPE::BARBARIAN) return InitFormationBarbarian(formation_info, unit_color);
@@ -37,16 +39,37 @@ void Troops::InitFormation(std::string_view formation_info, Engine::Color unit_c
 }
 
 void Troops::LoadBlocks(const std::vector<PlannedBlock>& plan) {
+  m_planned_blocks = plan.size();
+  if (!RequireFixedAsset(ROW_PATH, "a template with a MatrixRow, which every formation loads for each row block")) {
+    return;
+  }
   const auto stack = std::make_shared<BlockStack>(m_formation_type);
   for (const PlannedBlock& planned : plan) {
-    m_loadFrame.Load<MatrixRow>(this, ROW_PATH, Afterlife::Pooled,
-                                [planned, stack, blocks = plan.size()](Troops& self, MatrixRow& block) {
-                                  self.AddBlock(block, planned, *stack);
-                                  if (self.m_row_dict.size() < blocks) return;
-                                  self.CentreBlocks(*stack);
-                                  self.ForEachBlock([](MatrixRow& each) { each.ForceUpdateLod(); });
-                                });
+    m_loadFrame.Load<MatrixRow>(this, ROW_PATH, Afterlife::Pooled, [planned, stack](Troops& self, MatrixRow& block) {
+      try {
+        self.AddBlock(block, planned, *stack);
+        if (self.m_row_dict.size() < self.m_planned_blocks) return;
+        self.CentreBlocks(*stack);
+        self.ForEachBlock([](MatrixRow& each) { each.ForceUpdateLod(); });
+      } catch (const std::exception& error) {
+        Engine::Log::Error("the formation {} built at {} failed to build: {}", self.Name(),
+                           self.m_built_from.empty() ? "an unknown place" : self.m_built_from, error.what());
+      }
+    });
   }
+}
+
+bool Troops::IsBuilt() const {
+  if (m_formation_type == ENMU_MATRIX_TYPE::BARBARIAN) return true;
+  if (FailedToBuild() || m_row_dict.size() < m_planned_blocks) return false;
+  for (const auto& [key, block] : m_row_dict) {
+    if (block && block->IsLoading()) return false;
+  }
+  return true;
+}
+
+bool Troops::FailedToBuild() const {
+  return m_planned_blocks == kBuildFailed && m_formation_type != ENMU_MATRIX_TYPE::BARBARIAN;
 }
 
 void Troops::AddBlock(MatrixRow& block, const PlannedBlock& plan, BlockStack& stack) {
@@ -96,6 +119,7 @@ void Troops::InitFormationBarbarian(std::string_view square_info, Engine::Color 
 }
 
 void Troops::Reset() {
+  m_planned_blocks = 0;
   m_hero_square = nullptr;
   m_row_dict.Clear();
   isHide = m_close_up_due = false;

@@ -39,6 +39,13 @@ class Troops : public FormationBase {
   void InitPoisition(Engine::Vector3 current_pos, Engine::Vector3 target_pos) { Place(current_pos, target_pos); }
   /// Forgets blocks, targets and attackers, and gives nothing back.
   void Reset();
+  /// Whether every row block has arrived and loaded its units. Counts given before then are lost.
+  bool IsBuilt() const;
+  /// Whether its last `InitFormation` failed before it asked for its blocks.
+  bool FailedToBuild() const;
+  /// Where the script that built it called from, "file:line", for the messages about its building.
+  void SetBuiltFrom(std::string place) { m_built_from = std::move(place); }
+  const std::string& BuiltFrom() const { return m_built_from; }
 
   void Update() override;
   /// A parked formation stays registered with the level-of-detail hub.
@@ -110,6 +117,8 @@ class Troops : public FormationBase {
   void PlaceBlock(MatrixRow& block, BlockStack& stack, Engine::Vector3 offset);
   void CentreBlocks(const BlockStack& stack);
   void Restack();
+  /// What to add to the message of a missing block.
+  std::string WhyNoBlock() const;
 
   bool TurnsSharply(Engine::Vector3 direction) const;
   std::vector<RankedBlock> RankBlocks(bool isForce);
@@ -117,6 +126,10 @@ class Troops : public FormationBase {
   void CloseUpOnceLoaded();
   void WaitBeforePairing(int64_t frames);
 
+  static constexpr size_t kBuildFailed = SIZE_MAX;
+
+  std::string m_built_from;
+  size_t m_planned_blocks = 0;
   Engine::Ref<MatrixRow> m_hero_square;                        // the first block to arrive, whatever its category
   Engine::OrderedMap<int, Engine::Ref<MatrixRow>> m_row_dict;  // by category, or by authored row
   std::shared_ptr<MatrixPosProvider> m_square_position_provider = std::make_shared<MatrixPosProvider>();

@@ -1,7 +1,9 @@
 // What scripts see of a troop formation.
 #include <array>
 
+#include "engine/lua/lua_env.h"
 #include "engine/reflect/type.h"
+#include "troops/description/formation_info.h"
 #include "troops/formation/troops.h"
 #include "troops/units/cell.h"
 
@@ -20,23 +22,30 @@ std::string NameOf(ENMU_SQUARE_STAT state) {
   return index < kNames.size() ? kNames[index] : std::to_string(static_cast<int>(state));
 }
 
-// These three take text and numbers from the server, so one bad message must not stop the script that relays it.
+std::string Place(const std::string& place) { return place.empty() ? "" : " (called at " + place + ")"; }
+
+// These three take text and numbers from the server, so one bad message must not stop the script that relays it. The
+// info strings are logged with their delimiters written out, so that one can be pasted into a script.
 void InitFormationS(Self self, const TextOrNil& formation_info, Color unit_color) try {
+  self->SetBuiltFrom(Engine::CallingScriptPlace());
   self->InitFormation(formation_info.value_or(""), unit_color);
 } catch (const std::exception& error) {
-  Log::Error("InitFormationS   formation_info: {} Callback Error: {}", formation_info.value_or(""), error.what());
+  Log::Error("InitFormationS   formation_info: {} Callback Error: {}{}", VisibleSeparators(formation_info.value_or("")),
+             error.what(), Place(self ? self->BuiltFrom() : ""));
 }
 
 void SetStateS(Self self, ENMU_SQUARE_STAT state, Vector3 current_pos, Vector3 target_pos, float move_speed) try {
   self->SetState(state, current_pos, target_pos, move_speed);
 } catch (const std::exception& error) {
-  Log::Error("SetStateS   state: {} Callback Error: {}", NameOf(state), error.what());
+  Log::Error("SetStateS   state: {} Callback Error: {}{}", NameOf(state), error.what(),
+             Place(Engine::CallingScriptPlace()));
 }
 
 void SetFormationInfoS(Self self, const TextOrNil& formation_info) try {
   self->SetFormationInfo(formation_info.value_or(""));
 } catch (const std::exception& error) {
-  Log::Error("SetFormationInfoS {} Callback Error: {}", formation_info.value_or(""), error.what());
+  Log::Error("SetFormationInfoS {} Callback Error: {}{}", VisibleSeparators(formation_info.value_or("")), error.what(),
+             Place(Engine::CallingScriptPlace()));
 }
 
 void RageFullS(Self self) {

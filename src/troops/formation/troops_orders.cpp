@@ -213,13 +213,19 @@ Ref<MatrixRow> Troops::GetHeroDefend() const { return m_hero_square ? m_hero_squ
 void Troops::SetFormationInfo(std::string_view formation_info) {
   if (m_formation_type == ENMU_MATRIX_TYPE::BARBARIAN) return SetFormationInfoBarbarian(formation_info);
   const FormationInfo info(formation_info);
+  WarnOfCountsAboveMaximum(info);
+  if (!IsBuilt() && m_row_dict.size() == m_planned_blocks) {
+    Engine::Log::Warning(
+        "the formation is not built yet: units still on their way show the counts that it was built "
+        "with, until its next rebuild (wait for its units before SetFormationInfoS)");
+  }
   m_square_position_provider->Reset();
   bool rows_changed = false;
   int removed = 0;
   for (size_t index = 0; index < info.BlockCount(); ++index) {
     const auto [category, entries] = info.Block(index);
     const Ref<MatrixRow> block = FindBlock(category);
-    if (!block) throw Engine::Error("the formation has no row block of category {}", category);
+    if (!block) throw Engine::Error("the formation has no row block of category {}{}", category, WhyNoBlock());
     rows_changed |= block->squareRowInfo().UpdateUnitNumber(entries);
     block->UpdateUnitNumber();
     removed += block->GetRemoveUnitNum();
@@ -228,6 +234,16 @@ void Troops::SetFormationInfo(std::string_view formation_info) {
   if (removed == 0) return;
   ClearTargets(0);
   ForEachAttacker([](Troops& attacker) { attacker.ClearTargets(0); });
+}
+
+std::string Troops::WhyNoBlock() const {
+  if (FailedToBuild()) {
+    return fmt::format("; the formation failed to build, at {}",
+                       m_built_from.empty() ? "its InitFormationS" : m_built_from);
+  }
+  if (!IsBuilt())
+    return "; the formation is not built yet, and these counts are lost: wait for its units before SetFormationInfoS";
+  return "";
 }
 
 void Troops::SetFormationInfoBarbarian(std::string_view square_info) {

@@ -8,6 +8,7 @@
 #include "troops/description/cell_datas.h"
 #include "troops/units/cell_no_tex.h"
 #include "troops/units/unit_orders.h"
+#include "troops/units/unit_template.h"
 
 namespace Troop {
 namespace {
@@ -104,8 +105,10 @@ void GuardianFormationMap::LoadUnit() {
   const SlotList slots = AuthoredSlots();
   const auto pending = std::make_shared<size_t>(slots.size());
   for (int index = 0; index < std::ssize(slots); ++index) {
-    m_loadFrame.Load<CellBase>(this, Engine::At(m_dummysConfig, index).unitPrefab, Afterlife::Pooled,
-                               [slot = slots[index], pending](GuardianFormationMap& self, CellBase& unit) {
+    const std::string& path = Engine::At(m_dummysConfig, index).unitPrefab;
+    m_loadFrame.Load<CellBase>(this, path, Afterlife::Pooled,
+                               [slot = slots[index], pending, path](GuardianFormationMap& self, CellBase& unit) {
+                                 ReportUnitTemplateOnce(path, unit.GetGameObject());
                                  self.AddSlotUnit(*slot, unit);
                                  if (--*pending == 0) BindAtFirstPlace(self.SpecialSlot(), self.Special());
                                });
@@ -169,6 +172,11 @@ void GuardianFormationMap::OnDestroy() {
 void GuardianFormationMap::UpdateLod(int curLodLevel, ENMU_SQUARE_STAT /*fst*/, ENMU_SPRITE_STATE sst) {
   ReleaseExtras();
   if (curLodLevel >= kFarthestLod) return;
+  if (!RequireFixedAsset(kExtraSlotTemplate,
+                         "a template file named unit_dummy.prefab with a CellClone: the extra "
+                         "slots of a near guardian")) {
+    return;
+  }
   for (int index = 0; index < std::ssize(m_dummys); ++index) {
     m_nLoadLoad.Load<CellClone>(
         this, kExtraSlotTemplate, Afterlife::Pooled,
@@ -183,8 +191,10 @@ void GuardianFormationMap::AddExtraSlot(CellClone& extra, int index, int lod_lev
   extra.GetTransform().SetLocalPosition(MoveTowards(beside, Vector3{}, kExtraSlotInset));
   extra.ResumeInitPos();
   extra.UpdateInitPos();
-  m_nLoadLoad.Load<CellBase>(this, Engine::At(m_dummysConfig, index).unitPrefab, Afterlife::Pooled,
-                             [slot = Ref(&extra), lod_level, state](GuardianFormationMap& self, CellBase& unit) {
+  const std::string& path = Engine::At(m_dummysConfig, index).unitPrefab;
+  m_nLoadLoad.Load<CellBase>(this, path, Afterlife::Pooled,
+                             [slot = Ref(&extra), lod_level, state, path](GuardianFormationMap& self, CellBase& unit) {
+                               ReportUnitTemplateOnce(path, unit.GetGameObject());
                                self.m_lodUnits.emplace_back(unit);
                                self.Tint(unit);
                                slot->Bind(unit);

@@ -1,12 +1,15 @@
 #include "troops/rows/matrix_row.h"
 
 #include <algorithm>
+#include <set>
 
+#include "engine/base/lasting.h"
 #include "engine/reflect/type.h"
 #include "troops/description/cell_datas.h"
 #include "troops/description/troops_datas.h"
 #include "troops/formation/troops.h"
 #include "troops/units/unit_orders.h"
+#include "troops/units/unit_template.h"
 
 namespace Troop {
 namespace {
@@ -15,6 +18,8 @@ using Engine::Ref;
 using Engine::Vector3;
 
 constexpr int kSpareHeroSlot = 2;  // the hero offset at which the spare slots stand
+
+struct UnknownUnits : std::set<int> {};
 
 }  // namespace
 
@@ -117,6 +122,7 @@ void MatrixRow::OnDespawn() {
 }
 
 void MatrixRow::UpdateUnitPosition() {
+  if (!RequireFixedAsset(m_unit_dummy_prefab, "a template with a CellClone: the slot that each unit follows")) return;
   const int lod_level = Formation().GetCurrentLodLevel();
   const DisplayMap map = m_square_row_info->GetExpandedUnitMap(lod_level);
   for (int display_row = 0; display_row < std::ssize(map); ++display_row) {
@@ -153,9 +159,23 @@ void MatrixRow::OnSlotLoaded(CellClone& slot, const PlannedSlot& plan) {
               }});
   }
   slot.GetTransform().SetLocalPosition(position);
-  m_loadFrame.Load<CellBase>(
-      this, TroopsDatas::Instance().PrefabOf(plan.unit_id), Afterlife::Destroyed,
-      [slot = Ref(&slot), plan](MatrixRow& self, CellBase& unit) { self.OnUnitLoaded(*slot, unit, plan); });
+  const std::string* path = TroopsDatas::Instance().FindPrefab(plan.unit_id);
+  if (!path) return ReportUnknownUnit(plan.unit_id);
+  m_loadFrame.Load<CellBase>(this, *path, Afterlife::Destroyed,
+                             [slot = Ref(&slot), plan, path = *path](MatrixRow& self, CellBase& unit) {
+                               ReportUnitTemplateOnce(path, unit.GetGameObject());
+                               self.OnUnitLoaded(*slot, unit, plan);
+                             });
+}
+
+// A formation of many slots would otherwise say it for each of them, and at each rebuild.
+void MatrixRow::ReportUnknownUnit(int unit_id) {
+  static std::set<int>& reported = Engine::Lasting<UnknownUnits>();
+  if (!reported.insert(unit_id).second) return;
+  Engine::Log::Error(
+      "no template is filed for the unit id {}, so its units are missing: file one with "
+      "TroopsDatas:InitPrefab({}, path) before the formation is built",
+      unit_id, unit_id);
 }
 
 void MatrixRow::OnUnitLoaded(CellClone& slot, CellBase& unit, const PlannedSlot& plan) {

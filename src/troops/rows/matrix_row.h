@@ -129,6 +129,7 @@ class MatrixRow : public Engine::Behaviour, public Tolvane::IPoolItem {
   void UpdateUnitPosition();
   void LoadSlot(Engine::Callback<void(CellClone&)> arrive);
   void OnSlotLoaded(CellClone& slot, const PlannedSlot& plan);
+  static void ReportUnknownUnit(int unit_id);
   void OnUnitLoaded(CellClone& slot, CellBase& unit, const PlannedSlot& plan);
   Engine::Vector3 HeroOffset(int hero_slot) const;
   void AddGridSlot(CellClone& slot, const GridPlace& place);

@@ -4,6 +4,7 @@
 #include "troops/description/cell_datas.h"
 #include "troops/formation/troops.h"
 #include "troops/rows/matrix_row.h"
+#include "troops/units/unit_template.h"
 
 namespace Troop {
 namespace {
@@ -32,8 +33,9 @@ void MatrixRow::UpdateUnitPositionBarabarian() {
   const auto pending = std::make_shared<size_t>(configs.size());
   for (const BarbarianConfig::UnitDummyConfig& config : configs) {
     if (config.unitPrefab.empty()) continue;
-    const auto arrive = [slot = Ref(&config.Slot()), id = config.unitType, pending, lod_level](MatrixRow& self,
-                                                                                               CellBase& unit) {
+    const auto arrive = [slot = Ref(&config.Slot()), id = config.unitType, pending, lod_level,
+                         path = config.unitPrefab](MatrixRow& self, CellBase& unit) {
+      ReportUnitTemplateOnce(path, unit.GetGameObject());
       slot->ResumeInitPos();
       self.AddSlot(*slot);
       self.SeatUnit(*slot, unit, id, lod_level);
@@ -74,11 +76,18 @@ void MatrixRow::CloneUnitDummy(Vector3 position, int unitType, const std::string
     const std::string path =
         unitPrefab.empty() ? CellDatas::GetInstance().ReadUnitPrefabPathByType(unitType) : unitPrefab;
     if (path.empty()) return Log::Error("CloneUnitDummy: Unit prefab name is nill --- unitType = {}", unitType);
-    self.m_loadFrame.Load<CellBase>(&self, path, Afterlife::Destroyed,
-                                    [slot = Ref(&slot), unitType, lod_level, done](MatrixRow& row, CellBase& unit) {
-                                      row.SeatUnit(*slot, unit, unitType, lod_level);
-                                      done(*slot);
-                                    });
+    if (!unitPrefab.empty() && !RequireFixedAsset(path,
+                                                  "the unit's template again under its file name, which a near "
+                                                  "barbarian row loads for its extra units")) {
+      return;
+    }
+    self.m_loadFrame.Load<CellBase>(
+        &self, path, Afterlife::Destroyed,
+        [slot = Ref(&slot), unitType, lod_level, done, path](MatrixRow& row, CellBase& unit) {
+          ReportUnitTemplateOnce(path, unit.GetGameObject());
+          row.SeatUnit(*slot, unit, unitType, lod_level);
+          done(*slot);
+        });
   };
   LoadSlot({this, arrive});
 }

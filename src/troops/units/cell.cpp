@@ -156,7 +156,9 @@ void Cell::Rest() {
 
 void Cell::ShowState(ENMU_SPRITE_STATE state) {
   if (m_spriteAniOnceTime > 0) return;
-  if (m_sprite) m_sprite->SetState(state, Engine::Random::Range(0, m_sprite->GetFrameCount(state)), true);
+  if (m_sprite && m_sprite->Shows(state)) {
+    m_sprite->SetState(state, Engine::Random::Range(0, m_sprite->GetFrameCount(state)), true);
+  }
   // A model takes the state by its number, so RUN is its death.
   if (m_animation3D) m_animation3D->SetState(static_cast<ENMU_SQUARE_STAT>(state));
 }

@@ -1,7 +1,13 @@
 #include "troops/units/load_generation.h"
 
+#include <set>
+
 #include "content/resources/assets_util.h"
 #include "content/resources/resource_item.h"
+#include "content/versions/versions.h"
+#include "engine/base/lasting.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
 
 namespace Troop {
 namespace {
@@ -9,6 +15,9 @@ namespace {
 using Engine::GameObject;
 using Tolvane::AssetsUtil;
 using Tolvane::ResourceItem;
+
+struct MissingFixedAssets : std::set<std::string, std::less<>> {};
+struct RejectedTemplates : std::set<std::string, std::less<>> {};
 
 constexpr int kApplicant = 5;
 constexpr auto kDestroyWhenRecycled = static_cast<int32_t>(Tolvane::EM_Destroy::Immediately);
@@ -24,6 +33,15 @@ void Deliver(ResourceItem& item, const Engine::Callback<void(GameObject&)>& arri
 }
 
 }  // namespace
+
+bool RequireFixedAsset(const std::string& path, std::string_view what) {
+  if (Ostrel::Versions::GetAsset(path)) return true;
+  if (Engine::Lasting<MissingFixedAssets>().insert(path).second) {
+    Engine::Log::Warning("the content has no {}: add {} (docs/troops.md lists the assets that troops load by name)",
+                         path, what);
+  }
+  return false;
+}
 
 void LoadInstance(const std::string& path, Engine::Callback<void(GameObject&)> arrive) {
   AssetsUtil::LoadGameObjectAsync(kApplicant, path,
@@ -58,9 +76,13 @@ void LoadGeneration::Request(const std::string& path, Afterlife afterlife, Engin
       });
 }
 
+// Every slot of a formation asks for its unit, so the same mistake would arrive many times.
 void LoadGeneration::Reject(GameObject& instance, const Engine::TypeInfo& missing) {
+  const std::string name = Engine::ReplaceAll(instance.Name(), "(Clone)", "");
   RecycleInstance(instance);
-  throw Engine::Error("{} has no {}", instance.Name(), missing.FullName());
+  if (!Engine::Lasting<RejectedTemplates>().insert(name + "/" + missing.FullName()).second) return;
+  Engine::Log::Error("{} has no {}, for which the troops load it (docs/troops.md lists what their templates hold)",
+                     name, missing.FullName());
 }
 
 }  // namespace Troop

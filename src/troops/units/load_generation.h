@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/base/callback.h"
 #include "engine/base/error.h"
@@ -15,6 +16,10 @@ enum class Afterlife { Pooled, Destroyed };
 
 /// Loads an instance that belongs to nobody, as an effect that gives itself back.
 void LoadInstance(const std::string& path, Engine::Callback<void(Engine::GameObject&)> arrive);
+
+/// Whether the content lists `path`, an asset that the troops load by a name of their own. When it does not, the first
+/// call for that path logs one warning that names the asset and `what` it must be.
+bool RequireFixedAsset(const std::string& path, std::string_view what);
 
 /// Gives the instance that `part` is, or is a component of, back to the resource manager. False when it is gone or
 /// was not loaded by itself.
@@ -33,7 +38,7 @@ class LoadGeneration {
   bool IsLoading() const { return m_superseded.use_count() > 1; }
 
   /// Calls `arrive(owner, part)`, inside this call if the pool has an instance. `Part` is `GameObject` or a component
-  /// of the instance's root; an instance without it is recycled and reported.
+  /// of the instance's root; an instance without it is recycled, and reported once for each template.
   template <class Part, class Owner, class Arrive>
   void Load(Owner* owner, const std::string& path, Afterlife afterlife, Arrive arrive) {
     Request(path, afterlife, {owner, [arrive](Owner& self, Engine::GameObject& instance) {
@@ -49,7 +54,7 @@ class LoadGeneration {
 
  private:
   void Request(const std::string& path, Afterlife afterlife, Engine::Callback<void(Engine::GameObject&)> arrive);
-  [[noreturn]] static void Reject(Engine::GameObject& instance, const Engine::TypeInfo& missing);
+  static void Reject(Engine::GameObject& instance, const Engine::TypeInfo& missing);
 
   std::shared_ptr<bool> m_superseded;  // each load under way holds a share
 };

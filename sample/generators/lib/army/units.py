@@ -16,7 +16,8 @@ MUZZLES = [[round(0.25 * math.sin(turn * math.pi / 4), 3), 0, round(0.25 * math.
            for turn in range(8)]
 
 MELEE = {"type": "AnimationBase"}
-BOW = {"type": "AnimationArchery", "m_attach_particle_trigger_state": FIGHT_STATE, "m_fire_offset": MUZZLES}
+BOW = {"type": "AnimationArchery", "m_attach_particle_path": prefab("troop_arrow"),
+       "m_attach_particle_trigger_state": FIGHT_STATE, "m_fire_offset": MUZZLES}
 LEADER = {**BOW, "type": "AnimationHero", "m_attach_particle_path": prefab("troop_slash"),
           "m_mp_full_particle": prefab("troop_rage")}
 ENGINE = {**BOW, "type": "AnimationRobot", "m_attach_particle_path": prefab("troop_boulder"), "shootRateMin": 1.7,
@@ -58,8 +59,8 @@ def _cell(**fields):
 def _write_soldier(out, name, kind, atlas, shadow):
     sheets = atlas.sheets(name, {**FRAME_SECONDS, "fight": kind.fight_seconds})
     material = f"{MATERIALS}/troop_sprite.mat"
-    # Every animator must name a projectile, even one that never shoots.
-    animator = {"m_attach_particle_path": prefab("troop_arrow"), "m_attach_particle_trigger_frame": STRIKE_FRAME,
+    # Only the shooters name a projectile; the trigger frame also places the attack frames of the others.
+    animator = {"m_attach_particle_trigger_frame": STRIKE_FRAME,
                 "m_sprite_render": ".", "m_normal_mat": material, "m_fade_out_mat": material, "m_state": sheets,
                 **kind.animator}
     scale = [kind.shadow, kind.shadow * 0.6, 1]

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/base/log.h"
+#include "pack/checks/map_data.h"
 #include "pack/outputs.h"
 
 namespace {
@@ -38,6 +39,13 @@ int Run(int argc, char** argv) {
   Engine::Log::SetFilter(Engine::LogType::Warning);
   Pack::ContentTree tree;
   for (const std::string& folder : content) tree.AddFolder(folder);
+  Pack::Problems problems;
+  Pack::CheckMapData(tree, problems);
+  for (const Pack::Problem& problem : problems.List()) {
+    fmt::print(stderr, "marchland-pack: {}{}: {}{}\n", problem.warning ? "warning: " : "", problem.file,
+               problem.where.empty() ? "" : problem.where + ": ", problem.message);
+  }
+  if (problems.HasErrors()) return 1;
   if (app->parsed()) {
     Pack::WriteApplication(tree, application);
   } else {

@@ -1,8 +1,10 @@
 #include "worldmap/streaming/map_cell_dynamic.h"
 
+#include <set>
 #include <utility>
 
 #include "content/resources/assets_util.h"
+#include "content/versions/versions.h"
 #include "engine/render/camera.h"
 #include "framework/utils/common.h"
 #include "worldmap/streaming/edge_fillers.h"
@@ -13,7 +15,7 @@ namespace {
 using Engine::GameObject;
 using Engine::Vector3;
 
-const char* const kFillerTemplate = "Tile-mountian_X6_lod5.prefab";
+constexpr std::string_view kFillerTemplate = "Tile-mountian_X6_lod5.prefab";
 constexpr float kMarginInTiles = 1.5f;
 
 /// The ground that the camera sees, as wide as its far edge, with a margin around it.
@@ -53,7 +55,21 @@ void MapCellDynamic::UpdatePiece(int level, float tileWidth, const TileTable& ti
   }
 
   for (const MapObjectData& record : entering) Fill(record, record.m_template_id);
-  for (const MapObjectData& filler : fillers) Fill(filler, kFillerTemplate);
+  for (const MapObjectData& filler : fillers) Fill(filler, std::string(kFillerTemplate));
+}
+
+bool MapCellDynamic::IsListed(const std::string& templateName, const MapObjectData& record) {
+  if (Ostrel::Versions::GetAsset(templateName)) return true;
+  static std::set<std::string> warned;
+  if (!warned.insert(templateName).second) return false;
+  if (templateName == kFillerTemplate) {
+    Engine::Log::Warning("the map has no template {}: add one to show mountains beyond the map's edge at levels 3 to 5",
+                         templateName);
+  } else {
+    Engine::Log::Warning("the map has no template {}: add one to show its tiles at level {}", templateName,
+                         record.m_lod);
+  }
+  return false;
 }
 
 void MapCellDynamic::ClearAll() {
@@ -74,6 +90,11 @@ void MapCellDynamic::DropSlotsOutside(const Engine::Rect& footprint) {
 
 void MapCellDynamic::Fill(const MapObjectData& record, const std::string& templateName) {
   if (m_tile_obj_dic.Contains(record.m_pos)) return;
+  // The slot stays empty, so that a missing template is looked up once while the place stays in view.
+  if (!IsListed(templateName, record)) {
+    m_tile_obj_dic.Set(record.m_pos, 0);
+    return;
+  }
   const auto arrive = [record](MapCellDynamic& self, GameObject& instance) {
     self.LoadObjectCallback(instance, record);
   };

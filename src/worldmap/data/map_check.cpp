@@ -14,7 +14,8 @@ using Kind = CheckedMapFile::Kind;
 constexpr size_t kBriefHeader = 8;
 
 bool IsTextForm(std::string_view bytes) {
-  return bytes.find('\0') == std::string_view::npos && bytes.find_first_of("\x01\x02\x03\x04\x05") != std::string_view::npos;
+  return bytes.find('\0') == std::string_view::npos &&
+         bytes.find_first_of("\x01\x02\x03\x04\x05") != std::string_view::npos;
 }
 
 struct Attempt {
@@ -47,7 +48,8 @@ std::optional<int> RecordsBehindANegativeCount(Kind kind, std::string_view bytes
   for (int i = 0; i < 4; ++i) patched[i] = static_cast<char>(most >> (8 * i) & 0xff);
   const Attempt attempt = Read(kind, false, patched, 1);
   if (!attempt.fault || attempt.fault->Reached() != bytes.size()) return std::nullopt;
-  const std::string ending = fmt::format("field {}, byte {}", kind == Kind::Brief ? "tileTypeId" : "typeId", bytes.size());
+  const std::string ending =
+      fmt::format("field {}, byte {}", kind == Kind::Brief ? "tileTypeId" : "typeId", bytes.size());
   if (!attempt.fault->Where().ends_with(ending)) return std::nullopt;
   return kind == Kind::Brief ? static_cast<int>(attempt.tables.m_dict_map_tile_brief.size())
                              : static_cast<int>(attempt.tables.m_dict_map_tile_sample_data_tile_plane.size());
@@ -56,10 +58,9 @@ std::optional<int> RecordsBehindANegativeCount(Kind kind, std::string_view bytes
 void CheckBinaryBrief(CheckedMapFile& file, size_t size) {
   const BriefSize brief = file.tables.m_last_brief;
   if (brief.count % brief.rowWidth != 0) {
-    file.faults.push_back({"field count",
-                           fmt::format("{} tiles do not fill rows of {}, so the last row is short", brief.count,
-                                       brief.rowWidth),
-                           true});
+    file.faults.push_back(
+        {"field count",
+         fmt::format("{} tiles do not fill rows of {}, so the last row is short", brief.count, brief.rowWidth), true});
   }
   const int rows = (brief.count + brief.rowWidth - 1) / brief.rowWidth;
   if (brief.rowWidth > kMapTiles || rows > kMapTiles) {
@@ -89,9 +90,9 @@ void CheckTextBrief(CheckedMapFile& file) {
   for (const auto& [key, tile] : file.tables.m_dict_map_tile_brief) {
     const size_t names = tile.m_province_name_array.size();
     if (names == 1 || names == TileSimple::m_province_name_count) continue;
-    file.faults.push_back({fmt::format("record {} (tile {}), field names", file.tables.m_brief_origin.At(key).record, key),
-                           fmt::format("{} names: give one for the whole tile or four, one for each quarter", names),
-                           true});
+    file.faults.push_back(
+        {fmt::format("record {} (tile {}), field names", file.tables.m_brief_origin.At(key).record, key),
+         fmt::format("{} names: give one for the whole tile or four, one for each quarter", names), true});
   }
 }
 
@@ -103,6 +104,8 @@ std::optional<CheckedMapFile> CheckMapFile(std::string path, std::string_view by
   if (file.text) {
     file.kind = bytes.find_first_of("\x04\x05") == std::string_view::npos ? Kind::Brief : Kind::Templates;
     chosen = Read(file.kind, true, bytes, blockWidth);
+  } else if (bytes.find('\0') == std::string_view::npos) {
+    return std::nullopt;  // counts below millions hold a zero byte
   } else {
     Attempt brief = Read(Kind::Brief, false, bytes, blockWidth);
     Attempt templates = Read(Kind::Templates, false, bytes, blockWidth);
@@ -112,8 +115,8 @@ std::optional<CheckedMapFile> CheckMapFile(std::string path, std::string_view by
     if (chosen.fault && chosen.Reached(bytes) <= kBriefHeader) {
       const std::optional<int> records = RecordsBehindANegativeCount(file.kind, bytes);
       if (!records) return std::nullopt;
-      file.faults.push_back({chosen.fault->Where(), fmt::format("{}; the file holds {} records", chosen.fault->Problem(),
-                                                                *records)});
+      file.faults.push_back(
+          {chosen.fault->Where(), fmt::format("{}; the file holds {} records", chosen.fault->Problem(), *records)});
       file.tables = std::move(chosen.tables);
       return file;
     }

@@ -163,12 +163,13 @@ struct TypeObjects {
 MapObjectData ParsePlacement(std::string_view name, const TextRecord& placement, int level) {
   constexpr size_t kRiverField = 7;
   const auto number = [&](int index, std::string_view field) { return placement.Number(index, field); };
-  return {.m_template_id = std::string(Contains(name, "_tree_") && !Contains(name, "Grove") ? kCommonTree : name),
-          .m_pos = {number(0, "x"), number(1, "y"), number(2, "z")},
-          .m_rot_y = number(3, "rotY"),
-          .m_scale = {number(4, "scaleX"), number(5, "scaleY"), number(6, "scaleZ")},
-          .m_river_flow_direction = placement.Size() != kRiverField + 1 || placement.Field(kRiverField, "river") != "-1",
-          .m_lod = level};
+  return {
+      .m_template_id = std::string(Contains(name, "_tree_") && !Contains(name, "Grove") ? kCommonTree : name),
+      .m_pos = {number(0, "x"), number(1, "y"), number(2, "z")},
+      .m_rot_y = number(3, "rotY"),
+      .m_scale = {number(4, "scaleX"), number(5, "scaleY"), number(6, "scaleZ")},
+      .m_river_flow_direction = placement.Size() != kRiverField + 1 || placement.Field(kRiverField, "river") != "-1",
+      .m_lod = level};
 }
 
 MapObjects ParsePlanes(std::string_view list, int level) {
@@ -238,7 +239,8 @@ void MapTables::ReadBinaryBrief(std::string_view bytes, BriefBlock block, std::s
 }
 
 void MapTables::ReadTextBrief(std::string_view text, BriefBlock block, std::string_view file) {
-  if (block.width <= 0) throw MapFileError("the whole file", fmt::format("rows of {} tiles cannot be laid out", block.width));
+  if (block.width <= 0)
+    throw MapFileError("the whole file", fmt::format("rows of {} tiles cannot be laid out", block.width));
   const Fields records = SplitDroppingEmpties(text, DATA_DELIMITER_LEVEL_2);
   m_last_brief = {static_cast<int>(records.size()), block.width};
   int index = 0;

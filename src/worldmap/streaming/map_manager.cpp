@@ -185,10 +185,11 @@ void MapManager::ReportMissingTypes() {
        MissingTypes(m_tables.m_dict_map_tile_brief, m_tables.m_dict_map_tile_sample_data_tile_plane)) {
     if (!m_reported_types.insert(missing.type).second) continue;
     const TileOrigin* origin = m_tables.m_brief_origin.Find(missing.firstKey);
-    Engine::Log::Error("{}: record {} (tile {}), field tileTypeId: tile type \"{}\" is not in {}, so {} tiles of it stay "
-                       "empty",
-                       origin ? origin->file : "the map brief", origin ? origin->record : 0, missing.firstKey,
-                       missing.type, m_template_file, missing.tiles);
+    Engine::Log::Error(
+        "{}: record {} (tile {}), field tileTypeId: tile type \"{}\" is not in {}, so {} tiles of it stay "
+        "empty",
+        origin ? origin->file : "the map brief", origin ? origin->record : 0, missing.firstKey, missing.type,
+        m_template_file, missing.tiles);
   }
 }
 

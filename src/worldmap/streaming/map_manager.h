@@ -111,7 +111,7 @@ class MapManager : public Tolvane::SceneSingleton<MapManager> {
   bool m_load_data_done = false;
   bool m_force_update_once = false;
   MapTables m_tables;
-  std::string m_template_file;  // the path of the last template file read
+  std::string m_template_file;             // the path of the last template file read
   std::set<std::string> m_reported_types;  // missing from it
   PlacedTiles m_placed;
   NoBuildTable m_current_no_build_object;

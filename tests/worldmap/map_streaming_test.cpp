@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "content/resources/assets_util.h"
 #include "engine/application/application.h"
@@ -11,6 +12,8 @@
 #include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/toolkit/widget.h"
+#include "pack/checks/map_data.h"
+#include "pack/content_tree.h"
 #include "worldmap/clouds/map_cloud.h"
 #include "worldmap/lod/level_detail_camera.h"
 #include "worldmap/lod/level_detail_castle.h"
@@ -266,6 +269,38 @@ TEST(MapAssets, AMissingFixedNameTemplateIsOneWarningThatNamesIt) {
   camera->SetCameraDxf(9000, 0, {});
   Step(2 * kLoadFrames);
   EXPECT_FALSE(Instances("Tile_A_lod2").empty());
+}
+
+TEST(ExampleMap, TheDocsExampleLoadsAndShowsEveryLevelWithoutAnError) {
+  namespace fs = std::filesystem;
+  const fs::path folder = SourceFolder() + "/docs/examples/map";
+  ContentFiles files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder / "Assets")) {
+    if (entry.is_regular_file())
+      files[entry.path().lexically_relative(folder)] = Engine::Files::Read(entry.path()).value();
+  }
+  UseContent(files);
+  Pack::ContentTree tree;
+  for (const auto& [path, content] : files) tree.AddFile(path, content);
+  Pack::Problems problems;
+  Pack::CheckMapData(tree, problems);
+  EXPECT_TRUE(problems.List().empty());
+
+  const LogCapture log;
+  RunLua(Engine::Files::Read(folder / "show_map.lua").value());
+  RunLua("GameStart()");
+  Step(4 * kLoadFrames);
+  EXPECT_EQ(TheMap().GetMapProvinceName({100, 100}), "west");
+  EXPECT_FALSE(Instances("pinewood_TYPE_ground").empty());
+  EXPECT_FALSE(Instances("Grove_pinewood").empty());
+  const auto camera = Client::WorldCamera::Instance(false);
+  for (const auto& [dxf, level] : {std::pair{9000.0f, 2}, {20000, 3}, {60000, 4}}) {
+    camera->SetCameraDxf(dxf, 0, {});
+    Step(2 * kLoadFrames);
+    EXPECT_FALSE(Instances(fmt::format("heath_lod{}", level)).empty()) << dxf;
+  }
+  EXPECT_FALSE(Instances("Tile-mountian_X6_lod5").empty());
+  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
 TEST_F(MapTest, NoBuildTilesFollowThePlanesButSkipTheOuterRing) {

@@ -1,13 +1,12 @@
 #include "worldmap/streaming/map_cell_dynamic.h"
 
-#include <set>
 #include <utility>
 
 #include "content/resources/assets_util.h"
-#include "content/versions/versions.h"
 #include "engine/render/camera.h"
 #include "framework/utils/common.h"
 #include "worldmap/streaming/edge_fillers.h"
+#include "worldmap/streaming/fixed_assets.h"
 
 namespace WorldMap {
 namespace {
@@ -59,17 +58,10 @@ void MapCellDynamic::UpdatePiece(int level, float tileWidth, const TileTable& ti
 }
 
 bool MapCellDynamic::IsListed(const std::string& templateName, const MapObjectData& record) {
-  if (Ostrel::Versions::GetAsset(templateName)) return true;
-  static std::set<std::string> warned;
-  if (!warned.insert(templateName).second) return false;
   if (templateName == kFillerTemplate) {
-    Engine::Log::Warning("the map has no template {}: add one to show mountains beyond the map's edge at levels 3 to 5",
-                         templateName);
-  } else {
-    Engine::Log::Warning("the map has no template {}: add one to show its tiles at level {}", templateName,
-                         record.m_lod);
+    return HasFixedAsset(templateName, "show mountains beyond the map's edge at levels 3 to 5");
   }
-  return false;
+  return HasFixedAsset(templateName, fmt::format("show its tiles at level {}", record.m_lod));
 }
 
 void MapCellDynamic::ClearAll() {

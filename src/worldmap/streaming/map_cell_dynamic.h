@@ -21,7 +21,6 @@ class MapCellDynamic : public MapCell {
   template <class Value>
   using ByPosition = Engine::OrderedMap<Engine::Vector3, Value, PositionHash>;
 
-  /// Warns once for each template that the content lacks.
   static bool IsListed(const std::string& templateName, const MapObjectData& record);
   void DropSlotsOutside(const Engine::Rect& footprint);
   void Fill(const MapObjectData& record, const std::string& templateName);

@@ -232,7 +232,8 @@ TEST(MapCheck, TellsTheKindOfAFileAndWhatReadsWellButLaysTheMapOutWrongly) {
             "its rows are 6 tiles long (36 tiles in all), but SetMapWidth(8) makes blocks 8 tiles wide");
   EXPECT_EQ(WidthMismatch({36, 8}, true, 8),
             "its 36 tiles are not whole rows of a block of 8 x 8, as SetMapWidth(8) lays them out");
-  EXPECT_FALSE(WidthMismatch({64, 8}, true, 8) || WidthMismatch({64, 8}, false, 8));
+  EXPECT_FALSE(WidthMismatch({64, 8}, true, 8) || WidthMismatch({64, 8}, false, 8) || WidthMismatch({0, 0}, false, 8));
+  EXPECT_TRUE(faults(CheckMapFile("b", BriefOf(0, 0, 0), 30)).empty());
 }
 
 TEST(PackCheck, ReportsEachFileWithItsRecordAndField) {

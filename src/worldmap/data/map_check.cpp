@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <set>
+#include <tuple>
 
 namespace WorldMap {
 namespace {
@@ -23,6 +23,10 @@ struct Attempt {
   std::optional<MapFileError> fault;
 
   size_t Reached(std::string_view bytes) const { return fault ? fault->Reached() : bytes.size(); }
+  /// A read that ends with the file fits best, then one with no fault, then the one that got further.
+  std::tuple<bool, bool, size_t> Fit(std::string_view bytes) const {
+    return {!fault && tables.m_binary_end == bytes.size(), !fault, Reached(bytes)};
+  }
 };
 
 Attempt Read(Kind kind, bool text, std::string_view bytes, int blockWidth) {
@@ -57,6 +61,7 @@ std::optional<int> RecordsBehindANegativeCount(Kind kind, std::string_view bytes
 
 void CheckBinaryBrief(CheckedMapFile& file, size_t size) {
   const BriefSize brief = file.tables.m_last_brief;
+  if (brief.count == 0) return;
   if (brief.count % brief.rowWidth != 0) {
     file.faults.push_back(
         {"field count",
@@ -109,8 +114,7 @@ std::optional<CheckedMapFile> CheckMapFile(std::string path, std::string_view by
   } else {
     Attempt brief = Read(Kind::Brief, false, bytes, blockWidth);
     Attempt templates = Read(Kind::Templates, false, bytes, blockWidth);
-    const bool briefFits = !brief.fault || brief.Reached(bytes) >= templates.Reached(bytes);
-    file.kind = !templates.fault || (brief.fault && !briefFits) ? Kind::Templates : Kind::Brief;
+    file.kind = brief.Fit(bytes) >= templates.Fit(bytes) ? Kind::Brief : Kind::Templates;
     chosen = std::move(file.kind == Kind::Brief ? brief : templates);
     if (chosen.fault && chosen.Reached(bytes) <= kBriefHeader) {
       const std::optional<int> records = RecordsBehindANegativeCount(file.kind, bytes);
@@ -171,6 +175,7 @@ std::vector<MissingType> MissingTypes(const BriefTable& brief, const TileTable& 
 }
 
 std::optional<std::string> WidthMismatch(const BriefSize& size, bool text, int blockWidth) {
+  if (size.count == 0) return std::nullopt;
   if (!text && size.rowWidth != blockWidth) {
     return fmt::format("its rows are {} tiles long ({} tiles in all), but SetMapWidth({}) makes blocks {} tiles wide",
                        size.rowWidth, size.count, blockWidth, blockWidth);

@@ -213,7 +213,9 @@ void MapTables::ReadBinaryBrief(std::string_view bytes, BriefBlock block, std::s
   ByteReader reader(bytes);
   const int count = reader.Int("count");
   const int rowWidth = reader.Int("rowWidth");
-  if (rowWidth <= 0) reader.Fail("rowWidth", 4, fmt::format("rows of {} tiles cannot be laid out", rowWidth));
+  if (rowWidth <= 0 && count > 0) {
+    reader.Fail("rowWidth", 4, fmt::format("rows of {} tiles cannot be laid out", rowWidth));
+  }
   if (count < 0) reader.Fail("count", 0, fmt::format("a count of {} is negative", count));
   m_last_brief = {count, rowWidth};
   for (int i = 0; i < count; ++i) {

@@ -31,8 +31,17 @@ class ByteReader {
  public:
   explicit ByteReader(std::string_view bytes) : m_all(bytes) {}
 
-  /// Names the record that the next fields belong to; empty for the file's own fields.
-  void Enter(std::string record) { m_record = std::move(record); }
+  /// Names the record that the next fields belong to; empty for the file's own fields. Ends any part.
+  void Enter(std::string record) {
+    m_record = std::move(record);
+    m_part = {};
+  }
+  /// Names a part of the record, or a record of a brief, which `tileKey` must outlive. Only a fault spells it out.
+  void Part(std::string_view kind, int index, std::string_view tileKey = {}) {
+    m_part = kind;
+    m_partIndex = index;
+    m_tileKey = tileKey;
+  }
 
   uint8_t Byte(std::string_view field) {
     const size_t start = m_offset;
@@ -72,8 +81,13 @@ class ByteReader {
   size_t Offset() const { return m_offset; }
 
   [[noreturn]] void Fail(std::string_view field, size_t byte, std::string problem) const {
-    const std::string record = m_record.empty() ? "" : m_record + ", ";
-    throw MapFileError(fmt::format("{}field {}, byte {}", record, field, byte), std::move(problem), m_offset);
+    std::string where = m_record.empty() ? "" : m_record + ", ";
+    if (!m_part.empty()) {
+      where += fmt::format("{} {}", m_part, m_partIndex);
+      if (!m_tileKey.empty()) where += fmt::format(" (tile {})", m_tileKey);
+      where += ", ";
+    }
+    throw MapFileError(fmt::format("{}field {}, byte {}", where, field, byte), std::move(problem), m_offset);
   }
 
  private:
@@ -89,6 +103,9 @@ class ByteReader {
   std::string_view m_all;
   size_t m_offset = 0;
   std::string m_record;
+  std::string_view m_part;
+  int m_partIndex = 0;
+  std::string_view m_tileKey;
 };
 
 /// The fields of one record of a text form, by the names that the layout gives them.
@@ -221,7 +238,7 @@ void MapTables::ReadBinaryBrief(std::string_view bytes, BriefBlock block, std::s
   for (int i = 0; i < count; ++i) {
     TileSimple tile = TileAt(i, rowWidth, block);
     const std::string key = GetDataKey(tile.m_x, tile.m_y);
-    reader.Enter(fmt::format("record {} (tile {})", i, key));
+    reader.Part("record", i, key);
     tile.m_tile_id = reader.Text("tileTypeId");
     tile.m_tile_rot = reader.Float("rotation");
     tile.m_enable_bridge = reader.Flag("bridge");
@@ -280,7 +297,7 @@ void MapTables::ReadBinaryTemplates(std::string_view bytes, int level) {
     TypeObjects objects;
     const int planeCount = reader.Count("planeCount");
     for (int i = 0; i < planeCount; ++i) {
-      reader.Enter(fmt::format("{}, plane object {}", record, i));
+      reader.Part("plane object", i);
       objects.planes.push_back({.m_template_id = reader.Text("templateName"),
                                 .m_pos = FromCorner({reader.Float("x"), 0, reader.Float("z")}),
                                 .m_rot_y = reader.Float("rotY"),
@@ -290,7 +307,7 @@ void MapTables::ReadBinaryTemplates(std::string_view bytes, int level) {
     reader.Enter(record);
     const int dressingCount = reader.Count("dressingCount");
     for (int i = 0; i < dressingCount; ++i) {
-      reader.Enter(fmt::format("{}, dressing object {}", record, i));
+      reader.Part("dressing object", i);
       objects.AddDressing({.m_template_id = reader.Text("templateName"),
                            .m_pos = FromCorner({reader.Float("x"), reader.Float("y"), reader.Float("z")}),
                            .m_rot_y = reader.Float("rotY"),
@@ -302,7 +319,7 @@ void MapTables::ReadBinaryTemplates(std::string_view bytes, int level) {
     MapObjects npcs;
     const int npcCount = reader.Count("npcCount");
     for (int i = 0; i < npcCount; ++i) {
-      reader.Enter(fmt::format("{}, NPC point {}", record, i));
+      reader.Part("NPC point", i);
       std::string name = reader.Text("npcName");
       npcs.push_back({.m_pos = FromCorner({reader.Float("x"), reader.Float("y"), reader.Float("z")}),
                       .m_lod = level,

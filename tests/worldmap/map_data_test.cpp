@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "engine/application/application.h"
 #include "engine/base/files.h"
 #include "pack/checks/map_data.h"
 #include "pack/content_tree.h"
+#include "pack/map_binary.h"
 #include "worldmap/data/map_check.h"
 #include "worldmap/map_fixture.h"
 #include "worldmap/nobuild/no_build_grids.h"
@@ -253,6 +255,55 @@ TEST(PackCheck, ReportsEachFileWithItsRecordAndField) {
             "tile type \"Tile_B\" is in no tile template file (Assets/Arts/land/MapData/tiles.bytes); 4 tiles have it");
   EXPECT_EQ(problems.List()[1].where, "record 1 (tile 1_0), field rotation, byte 37");
   EXPECT_TRUE(problems.HasErrors());
+}
+
+TEST(PackMapBinary, TheBinaryFormReadsAsTheTextFormDid) {
+  const std::string briefText = Delimited("a;90.5;1;0;1;one|b;0;0;1;0;sw,se,nw,ne|c;0;1;1;1;n");
+  const std::string templatesText =
+      Delimited("t/a|b/river;1,2,3,0,1,1,1,-1;4,0,6,30,2,2,2|Grove_x;10,0,20,0,1,1,1|x_tree_1;5,0,5,0,1,1,1#u//");
+  MapTables text;
+  text.ReadTextBrief(briefText, {0, 0, 2});
+  text.ReadTextTemplates(templatesText, 0);
+  MapTables binary;
+  binary.ReadBinaryBrief(Pack::MapToBinary(briefText, 2), {0, 0, 2});
+  binary.ReadBinaryTemplates(Pack::MapToBinary(templatesText, 2), 0);
+
+  ASSERT_EQ(binary.m_dict_map_tile_brief.size(), 3U);
+  for (const auto& [key, tile] : text.m_dict_map_tile_brief) {
+    const TileSimple& read = binary.m_dict_map_tile_brief.At(key);
+    EXPECT_EQ(std::tie(read.m_tile_id, read.m_tile_rot, read.m_enable_bridge, read.m_river_flow_direction,
+                       read.m_show_province_name, read.m_province_name_array),
+              std::tie(tile.m_tile_id, tile.m_tile_rot, tile.m_enable_bridge, tile.m_river_flow_direction,
+                       tile.m_show_province_name, tile.m_province_name_array))
+        << key;
+  }
+  const auto same = [](const TileTable& a, const TileTable& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (const auto& [type, objects] : a) {
+      const MapObjects& others = b.At(type).Objects();
+      ASSERT_EQ(objects.Objects().size(), others.size()) << type;
+      for (size_t i = 0; i < others.size(); ++i) {
+        const MapObjectData& x = objects.Objects()[i];
+        const MapObjectData& y = others[i];
+        EXPECT_EQ(std::tie(x.m_template_id, x.m_pos, x.m_rot_y, x.m_scale, x.m_river_flow_direction),
+                  std::tie(y.m_template_id, y.m_pos, y.m_rot_y, y.m_scale, y.m_river_flow_direction))
+            << type << " " << i;
+      }
+    }
+  };
+  same(text.m_dict_map_tile_sample_data_tile_plane, binary.m_dict_map_tile_sample_data_tile_plane);
+  same(text.m_dict_map_tile_sample_data_adorning, binary.m_dict_map_tile_sample_data_adorning);
+
+  try {
+    Pack::MapToBinary(Delimited("a;0;1;1;1;n|b;0;1;1;1;x,y"), 2);
+    ADD_FAILURE();
+  } catch (const MapFileError& fault) {
+    EXPECT_STREQ(fault.what(),
+                 "record 1 (tile 1_0), field names: 2 names: the binary form holds one for the whole tile "
+                 "or four");
+  }
+  EXPECT_THROW(Pack::MapToBinary(Delimited("a;zero;1;1;1;n"), 2), MapFileError);
+  EXPECT_THROW(Pack::MapToBinary(PlainBrief(2), 2), Engine::Error);
 }
 
 TEST(TileData, PlacingTurnsClockwiseAndLeavesTheTemplateAlone) {

@@ -265,7 +265,8 @@ TEST(MapAssets, AMissingFixedNameTemplateIsOneWarningThatNamesIt) {
   EXPECT_EQ(log.Count("the map has no template Tile-mountian_X6_lod5.prefab: add one to show mountains beyond the "
                       "map's edge at levels 3 to 5"),
             1);
-  EXPECT_EQ(log.Count("the map has no template Tile_A_lod3.prefab: add one to show its tiles at level 3"), 1);
+  EXPECT_EQ(
+      log.Count("the map has no template Tile_A_lod3.prefab: add one to show the tiles of type Tile_A at level 3"), 1);
   camera->SetCameraDxf(9000, 0, {});
   Step(2 * kLoadFrames);
   EXPECT_FALSE(Instances("Tile_A_lod2").empty());

@@ -61,7 +61,9 @@ bool MapCellDynamic::IsListed(const std::string& templateName, const MapObjectDa
   if (templateName == kFillerTemplate) {
     return HasFixedAsset(templateName, "show mountains beyond the map's edge at levels 3 to 5");
   }
-  return HasFixedAsset(templateName, fmt::format("show its tiles at level {}", record.m_lod));
+  const std::string suffix = fmt::format("_lod{}.prefab", record.m_lod);
+  const std::string_view type = std::string_view(templateName).substr(0, templateName.size() - suffix.size());
+  return HasFixedAsset(templateName, fmt::format("show the tiles of type {} at level {}", type, record.m_lod));
 }
 
 void MapCellDynamic::ClearAll() {

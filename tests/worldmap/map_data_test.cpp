@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "engine/application/application.h"
 #include "engine/base/files.h"
+#include "pack/checks/map_data.h"
+#include "pack/content_tree.h"
+#include "pack/map_binary.h"
+#include "worldmap/data/map_check.h"
 #include "worldmap/map_fixture.h"
 #include "worldmap/nobuild/no_build_grids.h"
 #include "worldmap/scatter/gizmos_tool.h"
@@ -120,6 +125,185 @@ TEST(MapFiles, TextForms) {
   EXPECT_EQ(planes[6].m_template_id, "Tile_31e-f890-446d-b07b-3fc2a7cf9c82_tree_0");
   EXPECT_EQ(ObjectsOf(tables.m_dict_map_tile_sample_data_adorning, "t")[0].m_template_id, "Grove_tree_");
   EXPECT_TRUE(ObjectsOf(tables.m_dict_map_tile_sample_data_tile_plane, "empty").empty());
+}
+
+/// A brief of `records` tiles of `type` in rows of `rowWidth`, whose count says `count`.
+std::string BriefOf(int count, int rowWidth, int records, const char* type = "Tile_A") {
+  MapBytes file;
+  file.Add(count, rowWidth);
+  for (int i = 0; i < records; ++i) file.Add(type, 0.0f, true, true, false, uint8_t{1}, "300200");
+  return file.bytes;
+}
+
+TEST(MapFiles, AFaultNamesItsRecordFieldAndByte) {
+  enum Form { kBinaryBrief, kTextBrief, kBinaryTemplates, kTextTemplates };
+  const std::string brief = PlainBrief(2);  // records of 22 bytes from byte 8
+  const std::tuple<Form, std::string, std::string> cases[] = {
+      {kBinaryBrief, brief.substr(0, brief.size() - 1),
+       "record 3 (tile 1_1), field names, byte 89: unexpected end of the map data, which ends at byte 95"},
+      {kBinaryBrief, brief.substr(0, 30),
+       "record 1 (tile 1_0), field tileTypeId, byte 30: unexpected end of the map "
+       "data, which ends at byte 30"},
+      {kBinaryBrief, BriefOf(-5, 6, 36), "field count, byte 0: a count of -5 is negative"},
+      {kBinaryBrief, BriefOf(4, 0, 4), "field rowWidth, byte 4: rows of 0 tiles cannot be laid out"},
+      {kBinaryBrief, MapBytes().Add(1, 1).bytes + "\xff\xff\xff\xff\x7f",
+       "record 0 (tile 0_0), field tileTypeId, byte 8: unexpected end of the map data, which ends at byte 13"},
+      {kTextBrief, Delimited("a;zero;1;1;1;n"), "record 0 (tile 0_0), field rotation: 'zero' is not a decimal number"},
+      {kTextBrief, Delimited("a;0;1;1;1;n|b;0;1"),
+       "record 1 (tile 1_0), field riverFlow: the record has 3 fields, and this is field 3 (from 0)"},
+      {kBinaryTemplates, MapBytes().Add(1, "T", -2).bytes,
+       "type 0 (T), field planeCount, byte 6: a count of -2 is "
+       "negative"},
+      {kBinaryTemplates, PlainTemplates().substr(0, 100),
+       "type 0 (Tile_A), plane object 2, field templateName, byte 91: unexpected end of the map data, which ends at "
+       "byte 100"},
+      {kBinaryTemplates, PlainTemplates() + PlainTemplates().substr(4),
+       "type 0 (Tile_A), field typeId: tile type Tile_A is given twice"},
+      {kTextTemplates, Delimited("t/a/river;1,2,x,0,1,1,1"),
+       "type 0 (t), dressing 0 (river), placement 0, field z: 'x' is not a decimal number"},
+      {kTextTemplates, Delimited("t/a/#u/b"),
+       "type 1 (u), field dressings: the record has 2 fields, and this is field "
+       "2 (from 0)"},
+  };
+  for (const auto& [form, bytes, message] : cases) {
+    MapTables tables;
+    if (form == kBinaryTemplates && bytes.starts_with(PlainTemplates() + PlainTemplates().substr(4, 4))) {
+      tables.ReadBinaryTemplates(PlainTemplates(), 0);
+    }
+    try {
+      switch (form) {
+        case kBinaryBrief:
+          tables.ReadBinaryBrief(bytes, {0, 0, 2});
+          break;
+        case kTextBrief:
+          tables.ReadTextBrief(bytes, {0, 0, 2});
+          break;
+        case kBinaryTemplates:
+          tables.ReadBinaryTemplates(bytes, 0);
+          break;
+        case kTextTemplates:
+          tables.ReadTextTemplates(bytes, 0);
+          break;
+      }
+      ADD_FAILURE() << message;
+    } catch (const MapFileError& fault) {
+      EXPECT_EQ(fault.what(), message);
+    }
+  }
+}
+
+TEST(MapCheck, TellsTheKindOfAFileAndWhatReadsWellButLaysTheMapOutWrongly) {
+  using Kind = CheckedMapFile::Kind;
+  const auto faults = [](const std::optional<CheckedMapFile>& file) {
+    std::vector<std::string> found;
+    for (const MapFileFault& fault : file->faults)
+      found.push_back(fmt::format("{}{}: {}", fault.warning ? "warning " : "", fault.where, fault.message));
+    return found;
+  };
+  const auto brief = CheckMapFile("b", PlainBrief(2), 30);
+  ASSERT_TRUE(brief && brief->kind == Kind::Brief && !brief->text);
+  EXPECT_TRUE(brief->faults.empty());
+  const auto templates = CheckMapFile("t", PlainTemplates(), 30);
+  ASSERT_TRUE(templates && templates->kind == Kind::Templates && !templates->text);
+  const auto textBrief = CheckMapFile("tb", Delimited("a;0;1;1;1;n,e|b;0;1;1;1;n"), 30);
+  ASSERT_TRUE(textBrief && textBrief->kind == Kind::Brief && textBrief->text);
+  EXPECT_EQ(faults(textBrief), std::vector<std::string>{"warning record 0 (tile 0_0), field names: 2 names: give one "
+                                                        "for the whole tile or four, one for each quarter"});
+  const auto textTemplates = CheckMapFile("tt", Delimited("t/a/"), 30);
+  ASSERT_TRUE(textTemplates && textTemplates->kind == Kind::Templates && textTemplates->text);
+  EXPECT_FALSE(CheckMapFile("fog", std::string(100, '\xff'), 30));
+  EXPECT_FALSE(CheckMapFile("notes", "plain words", 30));
+
+  EXPECT_EQ(faults(CheckMapFile("b", BriefOf(-5, 6, 36), 30)),
+            std::vector<std::string>{"field count, byte 0: a count of -5 is negative; the file holds 36 records"});
+  EXPECT_EQ(faults(CheckMapFile("b", BriefOf(2, 2, 4), 30)),
+            std::vector<std::string>{"byte 52: 44 bytes follow the last of the 2 records that the count gives, and "
+                                     "are not read"});
+  EXPECT_EQ(faults(CheckMapFile("b", BriefOf(7, 2, 7), 30)),
+            std::vector<std::string>{"warning field count: 7 tiles do not fill rows of 2, so the last row is short"});
+  EXPECT_EQ(faults(CheckMapFile("b", BriefOf(50, 50, 50), 30)),
+            std::vector<std::string>{"warning field rowWidth: the brief is 50 x 1 tiles, and the map only 40 x 40"});
+  EXPECT_EQ(faults(CheckMapFile("t", PlainTemplates().substr(0, 100), 30)).at(0).substr(0, 36),
+            "type 0 (Tile_A), plane object 2, fie");
+
+  std::vector<CheckedMapFile> files{*CheckMapFile("b", BriefOf(4, 2, 4, "Tile_B"), 30), *templates};
+  CheckMapTypes(files);
+  EXPECT_EQ(faults(files[0]), std::vector<std::string>{"record 0 (tile 0_0), field tileTypeId: tile type \"Tile_B\" is "
+                                                       "in no tile template file (t); 4 tiles have it"});
+  EXPECT_EQ(WidthMismatch({36, 6}, false, 8),
+            "its rows are 6 tiles long (36 tiles in all), but SetMapWidth(8) makes blocks 8 tiles wide");
+  EXPECT_EQ(WidthMismatch({36, 8}, true, 8),
+            "its 36 tiles are not whole rows of a block of 8 x 8, as SetMapWidth(8) lays them out");
+  EXPECT_FALSE(WidthMismatch({64, 8}, true, 8) || WidthMismatch({64, 8}, false, 8) || WidthMismatch({0, 0}, false, 8));
+  EXPECT_TRUE(faults(CheckMapFile("b", BriefOf(0, 0, 0), 30)).empty());
+}
+
+TEST(PackCheck, ReportsEachFileWithItsRecordAndField) {
+  Pack::ContentTree tree;
+  tree.AddFile("Assets/Arts/land/MapData/brief.bytes", BriefOf(4, 2, 4, "Tile_B"));
+  tree.AddFile("Assets/Arts/land/MapData/cut.bytes", PlainBrief(2).substr(0, 40));
+  tree.AddFile("Assets/Arts/land/MapData/tiles.bytes", PlainTemplates());
+  tree.AddFile("Assets/Arts/land/MapData/explored.bytes", std::string(64, '\xff'));
+  tree.AddFile("Assets/Elsewhere/brief.bytes", BriefOf(-1, 2, 0));
+  Pack::Problems problems;
+  Pack::CheckMapData(tree, problems);
+  ASSERT_EQ(problems.List().size(), 2U);
+  const Pack::Problem& missing = problems.List()[0];
+  EXPECT_EQ(missing.file, "Assets/Arts/land/MapData/brief.bytes");
+  EXPECT_EQ(missing.where, "record 0 (tile 0_0), field tileTypeId");
+  EXPECT_EQ(missing.message,
+            "tile type \"Tile_B\" is in no tile template file (Assets/Arts/land/MapData/tiles.bytes); 4 tiles have it");
+  EXPECT_EQ(problems.List()[1].where, "record 1 (tile 1_0), field rotation, byte 37");
+  EXPECT_TRUE(problems.HasErrors());
+}
+
+TEST(PackMapBinary, TheBinaryFormReadsAsTheTextFormDid) {
+  const std::string briefText = Delimited("a;90.5;1;0;1;one|b;0;0;1;0;sw,se,nw,ne|c;0;1;1;1;n");
+  const std::string templatesText =
+      Delimited("t/a|b/river;1,2,3,0,1,1,1,-1;4,0,6,30,2,2,2|Grove_x;10,0,20,0,1,1,1|x_tree_1;5,0,5,0,1,1,1#u//");
+  MapTables text;
+  text.ReadTextBrief(briefText, {0, 0, 2});
+  text.ReadTextTemplates(templatesText, 0);
+  MapTables binary;
+  binary.ReadBinaryBrief(Pack::MapToBinary(briefText, 2), {0, 0, 2});
+  binary.ReadBinaryTemplates(Pack::MapToBinary(templatesText, 2), 0);
+
+  ASSERT_EQ(binary.m_dict_map_tile_brief.size(), 3U);
+  for (const auto& [key, tile] : text.m_dict_map_tile_brief) {
+    const TileSimple& read = binary.m_dict_map_tile_brief.At(key);
+    EXPECT_EQ(std::tie(read.m_tile_id, read.m_tile_rot, read.m_enable_bridge, read.m_river_flow_direction,
+                       read.m_show_province_name, read.m_province_name_array),
+              std::tie(tile.m_tile_id, tile.m_tile_rot, tile.m_enable_bridge, tile.m_river_flow_direction,
+                       tile.m_show_province_name, tile.m_province_name_array))
+        << key;
+  }
+  const auto same = [](const TileTable& a, const TileTable& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (const auto& [type, objects] : a) {
+      const MapObjects& others = b.At(type).Objects();
+      ASSERT_EQ(objects.Objects().size(), others.size()) << type;
+      for (size_t i = 0; i < others.size(); ++i) {
+        const MapObjectData& x = objects.Objects()[i];
+        const MapObjectData& y = others[i];
+        EXPECT_EQ(std::tie(x.m_template_id, x.m_pos, x.m_rot_y, x.m_scale, x.m_river_flow_direction),
+                  std::tie(y.m_template_id, y.m_pos, y.m_rot_y, y.m_scale, y.m_river_flow_direction))
+            << type << " " << i;
+      }
+    }
+  };
+  same(text.m_dict_map_tile_sample_data_tile_plane, binary.m_dict_map_tile_sample_data_tile_plane);
+  same(text.m_dict_map_tile_sample_data_adorning, binary.m_dict_map_tile_sample_data_adorning);
+
+  try {
+    Pack::MapToBinary(Delimited("a;0;1;1;1;n|b;0;1;1;1;x,y"), 2);
+    ADD_FAILURE();
+  } catch (const MapFileError& fault) {
+    EXPECT_STREQ(fault.what(),
+                 "record 1 (tile 1_0), field names: 2 names: the binary form holds one for the whole tile "
+                 "or four");
+  }
+  EXPECT_THROW(Pack::MapToBinary(Delimited("a;zero;1;1;1;n"), 2), MapFileError);
+  EXPECT_THROW(Pack::MapToBinary(PlainBrief(2), 2), Engine::Error);
 }
 
 TEST(TileData, PlacingTurnsClockwiseAndLeavesTheTemplateAlone) {

@@ -66,6 +66,18 @@ TEST(CityMesh, CombinesWholePairsAndKeepsNoFootprint) {
   EXPECT_EQ(AssetsUtil::LiveHandleCount(), 1U);
 }
 
+TEST(CityMesh, WithoutItsFootprintStaysEmptyWithOneWarning) {
+  const auto city = LoadFading<CityMesh>("CityMesh");
+  const LogCapture log;
+  city->CombineMeshes({0, 0}, 2);
+  city->CombineMeshes({0, 0}, 2);
+  EXPECT_TRUE(log.Errors().empty());
+  EXPECT_EQ(log.Count("the map has no template "
+                      "Assets/GameRes/Scene/Map_building/map_building/building_move_bottom.prefab: add one to draw the "
+                      "footprints of the cities' buildings"),
+            1);
+}
+
 TEST(GridMeshes, SquaresFaceUpAndRepeatAtEveryPosition) {
   const auto square = SquareMesh::CreateMesh(10, 2);
   EXPECT_EQ(square->Vertices()[5], (Vector3{10, 0, 5}));

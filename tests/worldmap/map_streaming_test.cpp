@@ -1,6 +1,9 @@
 // The map manager, its pieces, and the listeners and clouds that follow the world camera.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "content/resources/assets_util.h"
 #include "engine/application/application.h"
 #include "engine/base/files.h"
@@ -9,6 +12,8 @@
 #include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/toolkit/widget.h"
+#include "pack/checks/map_data.h"
+#include "pack/content_tree.h"
 #include "worldmap/clouds/map_cloud.h"
 #include "worldmap/lod/level_detail_camera.h"
 #include "worldmap/lod/level_detail_castle.h"
@@ -172,6 +177,131 @@ TEST_F(MapTest, BadFilesAndNumbersAreErrorsThatStartNothing) {
     map:UpdateTile(V(3e38, 0, -3e38))
     map:UpdatePiece(V(3e38, 0, -3e38))
   )");
+}
+
+TEST_F(MapTest, FaultyMapDataIsLoggedWithItsFileAndRecord) {
+  const auto brief = [](int count, int rowWidth, int records, const char* type) {
+    MapBytes file;
+    file.Add(count, rowWidth);
+    for (int i = 0; i < records; ++i) file.Add(type, 0.0f, true, true, false, uint8_t{1}, "300200");
+    return file.bytes;
+  };
+  std::string text;
+  for (int i = 0; i < 36; ++i)
+    text +=
+        "Tile_A\x02"
+        "0\x02"
+        "1\x02"
+        "1\x02"
+        "0\x02"
+        "300200\x03";
+  const std::string folder = "Assets/Arts/land/MapData/";
+  UseContent({{folder + "other.bytes", brief(4, 2, 4, "Tile_B")},
+              {folder + "negative.bytes", brief(-5, 6, 36, "Tile_A")},
+              {folder + "cut.bytes", PlainBrief(2).substr(0, 94)},
+              {folder + "narrow.bytes", brief(36, 6, 36, "Tile_A")},
+              {folder + "narrow_text.bytes", text}});
+  struct Case {
+    const char* file;
+    bool text;
+    const char* logged;
+    Engine::LogType type;
+    bool done;
+  };
+  const Case cases[] = {
+      {"other", false,
+       "Assets/Arts/land/MapData/other.bytes: record 0 (tile 0_0), field tileTypeId: tile type \"Tile_B\" is not in "
+       "Assets/Arts/land/MapData/tiles.bytes, so 4 tiles of it stay empty",
+       Engine::LogType::Error, true},
+      {"negative", false, "Assets/Arts/land/MapData/negative.bytes: field count, byte 0: a count of -5 is negative",
+       Engine::LogType::Error, false},
+      {"cut", false,
+       "Assets/Arts/land/MapData/cut.bytes: record 3 (tile 1_1), field names, byte 89: unexpected end of the map "
+       "data, which ends at byte 94",
+       Engine::LogType::Error, false},
+      {"narrow", false,
+       "Assets/Arts/land/MapData/narrow.bytes: its rows are 6 tiles long (36 tiles in all), but SetMapWidth(8) makes "
+       "blocks 8 tiles wide",
+       Engine::LogType::Warning, true},
+      {"narrow_text", true,
+       "Assets/Arts/land/MapData/narrow_text.bytes: its 36 tiles are not whole rows of a block of 8 x 8, as "
+       "SetMapWidth(8) lays them out",
+       Engine::LogType::Warning, true},
+  };
+  TheMap().SetMapWidth(8);
+  for (const Case& fault : cases) {
+    TheMap().ClearMapTileBrief();
+    const LogCapture log;
+    bool done = false;
+    const auto read = [&] { TheMap().ReadMapDataFromFile2("tiles", [&] { done = true; }); };
+    fault.text ? TheMap().ReadMapBriefDataFromFile(fault.file, 0, 0, read)
+               : TheMap().ReadMapBriefDataFromFile2(fault.file, 0, 0, read);
+    Step(3 * kLoadFrames);
+    EXPECT_EQ(done, fault.done) << fault.file;
+    ASSERT_EQ(log.Count(fault.logged), 1) << fault.file;
+    const auto entry = std::ranges::find(log.entries, fault.logged, &LogCapture::Entry::message);
+    ASSERT_NE(entry, log.entries.end()) << fault.file;
+    EXPECT_EQ(entry->type, fault.type) << fault.file;
+    if (fault.type == Engine::LogType::Warning) {
+      EXPECT_TRUE(log.Errors().empty()) << fault.file;
+    }
+  }
+}
+
+TEST(MapAssets, AMissingFixedNameTemplateIsOneWarningThatNamesIt) {
+  ContentFiles files = PlainMapContent();
+  files.erase("Assets/Prefabs/Tile-mountian_X6_lod5.prefab");
+  files.erase("Assets/Prefabs/Tile_A_lod3.prefab");
+  UseContent(files);
+  const auto camera = MakeMapScene();
+  ReadMap("brief40");
+  const LogCapture log;
+  for (const float x : {90.0f, 270.0f, 450.0f, 90.0f}) {
+    camera->ViewTerrainPos(x, 0, 1890, 0, {});
+    camera->SetCameraDxf(20000, 0, {});
+    Step(2 * kLoadFrames);
+  }
+  EXPECT_TRUE(log.Errors().empty());
+  EXPECT_EQ(log.Count("the map has no template Tile-mountian_X6_lod5.prefab: add one to show mountains beyond the "
+                      "map's edge at levels 3 to 5"),
+            1);
+  EXPECT_EQ(
+      log.Count("the map has no template Tile_A_lod3.prefab: add one to show the tiles of type Tile_A at level 3"), 1);
+  camera->SetCameraDxf(9000, 0, {});
+  Step(2 * kLoadFrames);
+  EXPECT_FALSE(Instances("Tile_A_lod2").empty());
+}
+
+TEST(ExampleMap, TheDocsExampleLoadsAndShowsEveryLevelWithoutAnError) {
+  namespace fs = std::filesystem;
+  const fs::path folder = SourceFolder() + "/docs/examples/map";
+  ContentFiles files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder / "Assets")) {
+    if (entry.is_regular_file())
+      files[entry.path().lexically_relative(folder)] = Engine::Files::Read(entry.path()).value();
+  }
+  UseContent(files);
+  Pack::ContentTree tree;
+  for (const auto& [path, content] : files) tree.AddFile(path, content);
+  Pack::Problems problems;
+  Pack::CheckMapData(tree, problems);
+  EXPECT_TRUE(problems.List().empty());
+
+  const LogCapture log;
+  RunLua(Engine::Files::Read(folder / "show_map.lua").value());
+  RunLua("GameStart()");
+  Step(4 * kLoadFrames);
+  EXPECT_EQ(TheMap().GetMapProvinceName({100, 100}), "west");
+  EXPECT_FALSE(Instances("pinewood_TYPE_ground").empty());
+  EXPECT_FALSE(Instances("Grove_pinewood").empty());
+  const auto camera = Client::WorldCamera::Instance(false);
+  for (const auto& [dxf, level] : {std::pair{9000.0f, 2}, {20000, 3}, {60000, 4}}) {
+    camera->SetCameraDxf(dxf, 0, {});
+    Step(2 * kLoadFrames);
+    EXPECT_FALSE(Instances(fmt::format("heath_lod{}", level)).empty()) << dxf;
+  }
+  EXPECT_FALSE(Instances("Tile-mountian_X6_lod5").empty());
+  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
 TEST_F(MapTest, NoBuildTilesFollowThePlanesButSkipTheOuterRing) {

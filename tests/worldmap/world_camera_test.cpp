@@ -216,6 +216,14 @@ TEST_F(WorldCameraTouch, TheWheelZoomsIn) {
   EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(WorldCameraTouch, AScriptedWheelAsTheDocsWriteItZoomsOut) {
+  Engine::Input::Submit({Engine::InputEvent::Kind::MouseMove, 0, kMiddle});
+  const float before = camera.getCurrentCameraDxf();
+  RunLua("Host.Engine.Input.Submit(Host.Engine.Input.Kind.Wheel, 0, 0, -2)");
+  StepSeconds(1);
+  EXPECT_GT(camera.getCurrentCameraDxf(), before * 1.1f);
+}
+
 TEST_F(WorldCameraTouch, APinchAgainstARaisedMinimumStaysFinite) {
   camera.SetCameraDxf(1590, 0, nullptr);
   camera.customMinDxf = 3000;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/base/text.h"
+#include "pack/checks/map_data.h"
 #include "pack/checks/units.h"
 
 namespace Pack {
@@ -24,6 +25,7 @@ constexpr Check kTreeChecks[] = {
     &Checks::Settings,    // the settings, and the scenes that they name
     &Checks::BootSide,    // what the boot flow looks up before any script runs
     &CheckUnits,          // unit templates: their states, directions and what their animators read
+    &CheckMapData,        // the world map's briefs and tile templates, through the client's readers
 };
 
 constexpr std::string_view kLinePrefix = "line ";

@@ -4,8 +4,11 @@
 #include <CLI/CLI.hpp>
 
 #include "app/client.h"
+#include "engine/base/error.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "pack/checks.h"
+#include "pack/map_binary.h"
 #include "pack/outputs.h"
 
 namespace {
@@ -35,7 +38,25 @@ int Run(int argc, char** argv) {
   serve->add_option("--login-server", server.login_servers, "Login server addresses, which the scripts read");
   serve->add_option("--store-url", server.store_url, "Where players of an older application are sent");
 
+  std::string mapText;
+  std::string mapBinary;
+  int mapWidth = 30;
+  CLI::App* map = cli.add_subcommand("map", "Writes the binary form of a map brief or tile template file in text form");
+  map->add_option("text", mapText, "The file in the text form")->required();
+  map->add_option("--out", mapBinary, "The binary file to write")->required();
+  map->add_option("--width", mapWidth, "Tiles a row of a brief: the width that the scripts give SetMapWidth (30)");
+
   CLI11_PARSE(cli, argc, argv);
+
+  if (map->parsed()) {
+    const std::string text = Engine::Require(Engine::Files::Read(mapText), mapText);
+    try {
+      Engine::Files::Write(mapBinary, Pack::MapToBinary(text, mapWidth));
+    } catch (const Engine::Error& failure) {
+      throw Engine::Error("{}: {}", mapText, failure.what());
+    }
+    return 0;
+  }
 
   Engine::Log::SetFilter(Engine::LogType::Warning);
   App::RegisterClient();

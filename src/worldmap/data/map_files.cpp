@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 #include "engine/base/text.h"
 
@@ -24,42 +25,118 @@ constexpr int m_tile_piece_count_in_row = 3;
 /// The text form shows every tree as this one.
 constexpr std::string_view kCommonTree = "Tile_31e-f890-446d-b07b-3fc2a7cf9c82_tree_0";
 
-/// Little-endian values, one after another. Throws at the end of the data.
+/// Little-endian values, one after another, each read under the name that the file's layout gives it. Throws a
+/// `MapFileError` that names the record, the field and its first byte.
 class ByteReader {
  public:
-  explicit ByteReader(std::string_view bytes) : m_rest(bytes) {}
+  explicit ByteReader(std::string_view bytes) : m_all(bytes) {}
 
-  uint8_t Byte() { return static_cast<uint8_t>(Take(1)[0]); }
-  bool Flag() { return Byte() != 0; }
-  float Float() { return std::bit_cast<float>(Int()); }
-  Vector3 Vector() { return {Float(), Float(), Float()}; }
+  /// Names the record that the next fields belong to; empty for the file's own fields. Ends any part.
+  void Enter(std::string record) {
+    m_record = std::move(record);
+    m_part = {};
+  }
+  /// Names a part of the record, or a record of a brief, which `tileKey` must outlive. Only a fault spells it out.
+  void Part(std::string_view kind, int index, std::string_view tileKey = {}) {
+    m_part = kind;
+    m_partIndex = index;
+    m_tileKey = tileKey;
+  }
 
-  int32_t Int() {
+  uint8_t Byte(std::string_view field) {
+    const size_t start = m_offset;
+    return static_cast<uint8_t>(Take(1, field, start)[0]);
+  }
+  bool Flag(std::string_view field) { return Byte(field) != 0; }
+  float Float(std::string_view field) { return std::bit_cast<float>(Int(field)); }
+
+  int32_t Int(std::string_view field) {
+    const size_t start = m_offset;
+    const std::string_view bytes = Take(4, field, start);
     uint32_t value = 0;
-    for (int shift = 0; shift < 32; shift += 8) value |= uint32_t{Byte()} << shift;
+    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<uint8_t>(bytes[i]);
     return static_cast<int32_t>(value);
   }
 
+  /// A number of records, which cannot be negative.
+  int32_t Count(std::string_view field) {
+    const size_t start = m_offset;
+    const int32_t count = Int(field);
+    if (count < 0) Fail(field, start, fmt::format("a count of {} is negative", count));
+    return count;
+  }
+
   /// Its length comes first, seven bits to a byte.
-  std::string Text() {
+  std::string Text(std::string_view field) {
+    const size_t start = m_offset;
     size_t length = 0;
     for (int shift = 0; shift < 35; shift += 7) {
-      const uint8_t group = Byte();
+      const uint8_t group = static_cast<uint8_t>(Take(1, field, start)[0]);
       length |= size_t{group & 0x7fU} << shift;
-      if (group < 0x80) return std::string(Take(length));
+      if (group < 0x80) return std::string(Take(length, field, start));
     }
-    throw Engine::Error("a text in the map data has a malformed length");
+    Fail(field, start, "a text has a malformed length");
+  }
+
+  size_t Offset() const { return m_offset; }
+
+  [[noreturn]] void Fail(std::string_view field, size_t byte, std::string problem) const {
+    std::string where = m_record.empty() ? "" : m_record + ", ";
+    if (!m_part.empty()) {
+      where += fmt::format("{} {}", m_part, m_partIndex);
+      if (!m_tileKey.empty()) where += fmt::format(" (tile {})", m_tileKey);
+      where += ", ";
+    }
+    throw MapFileError(fmt::format("{}field {}, byte {}", where, field, byte), std::move(problem), m_offset);
   }
 
  private:
-  std::string_view Take(size_t count) {
-    if (count > m_rest.size()) throw Engine::Error("unexpected end of the map data");
-    const std::string_view taken = m_rest.substr(0, count);
-    m_rest.remove_prefix(count);
+  std::string_view Take(size_t count, std::string_view field, size_t start) {
+    if (count > m_all.size() - m_offset) {
+      Fail(field, start, fmt::format("unexpected end of the map data, which ends at byte {}", m_all.size()));
+    }
+    const std::string_view taken = m_all.substr(m_offset, count);
+    m_offset += count;
     return taken;
   }
 
-  std::string_view m_rest;
+  std::string_view m_all;
+  size_t m_offset = 0;
+  std::string m_record;
+  std::string_view m_part;
+  int m_partIndex = 0;
+  std::string_view m_tileKey;
+};
+
+/// The fields of one record of a text form, by the names that the layout gives them.
+class TextRecord {
+ public:
+  TextRecord(std::string where, Fields fields) : m_where(std::move(where)), m_fields(std::move(fields)) {}
+
+  size_t Size() const { return m_fields.size(); }
+  const std::string& Where() const { return m_where; }
+
+  std::string_view Field(size_t index, std::string_view name) const {
+    if (index >= m_fields.size()) {
+      Fail(name, fmt::format("the record has {} fields, and this is field {} (from 0)", m_fields.size(), index));
+    }
+    return m_fields[index];
+  }
+
+  float Number(size_t index, std::string_view name) const {
+    const std::string_view text = Field(index, name);
+    const std::optional<float> number = Engine::TryParse<float>(text);
+    if (!number) Fail(name, fmt::format("'{}' is not a decimal number", text));
+    return *number;
+  }
+
+  [[noreturn]] void Fail(std::string_view name, std::string problem) const {
+    throw MapFileError(fmt::format("{}, field {}", m_where, name), std::move(problem));
+  }
+
+ private:
+  std::string m_where;
+  Fields m_fields;
 };
 
 Fields SplitDroppingEmpties(std::string_view text, char delimiter) {
@@ -71,7 +148,6 @@ Fields SplitDroppingEmpties(std::string_view text, char delimiter) {
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 TileSimple TileAt(int index, int rowWidth, BriefBlock block) {
-  if (rowWidth <= 0) throw Engine::Error("the map brief has rows of {} tiles", rowWidth);
   TileSimple tile;
   tile.m_x = static_cast<int>(index % rowWidth + int64_t{block.x} * block.width);
   tile.m_y = static_cast<int>(index / rowWidth + int64_t{block.y} * block.width);
@@ -89,9 +165,9 @@ struct TypeObjects {
     (Contains(object.m_template_id, "Grove") ? groves : planes).push_back(std::move(object));
   }
 
-  void MoveInto(MapTables& tables, const std::string& type) {
+  void MoveInto(MapTables& tables, const std::string& type, const std::string& where) {
     if (tables.m_dict_map_tile_sample_data_tile_plane.Contains(type))
-      throw Engine::Error("tile type {} is given twice", type);
+      throw MapFileError(where + ", field typeId", fmt::format("tile type {} is given twice", type));
     tables.m_dict_map_tile_sample_data_tile_plane.Add(type, TileData(std::move(planes)));
     tables.m_dict_map_tile_sample_data_adorning.Add(type, TileData(std::move(groves)));
     tables.m_dict_map_tile_sample_data_brief.Add(type, TileData());
@@ -101,16 +177,16 @@ struct TypeObjects {
   MapObjects groves;
 };
 
-MapObjectData ParsePlacement(std::string_view name, std::string_view placement, int level) {
+MapObjectData ParsePlacement(std::string_view name, const TextRecord& placement, int level) {
   constexpr size_t kRiverField = 7;
-  const Fields fields = SplitDroppingEmpties(placement, DATA_DELIMITER_LEVEL_0);
-  const auto number = [&](int index) { return Engine::Parse<float>(At(fields, index)); };
-  return {.m_template_id = std::string(Contains(name, "_tree_") && !Contains(name, "Grove") ? kCommonTree : name),
-          .m_pos = {number(0), number(1), number(2)},
-          .m_rot_y = number(3),
-          .m_scale = {number(4), number(5), number(6)},
-          .m_river_flow_direction = fields.size() != kRiverField + 1 || fields[kRiverField] != "-1",
-          .m_lod = level};
+  const auto number = [&](int index, std::string_view field) { return placement.Number(index, field); };
+  return {
+      .m_template_id = std::string(Contains(name, "_tree_") && !Contains(name, "Grove") ? kCommonTree : name),
+      .m_pos = {number(0, "x"), number(1, "y"), number(2, "z")},
+      .m_rot_y = number(3, "rotY"),
+      .m_scale = {number(4, "scaleX"), number(5, "scaleY"), number(6, "scaleZ")},
+      .m_river_flow_direction = placement.Size() != kRiverField + 1 || placement.Field(kRiverField, "river") != "-1",
+      .m_lod = level};
 }
 
 MapObjects ParsePlanes(std::string_view list, int level) {
@@ -144,89 +220,142 @@ Pos2 GetTileXY(std::string_view key) {
   return {Engine::Parse<int>(At(halves, 0)), Engine::Parse<int>(At(halves, 1))};
 }
 
-void MapTables::ReadBinaryBrief(std::string_view bytes, BriefBlock block) {
+MapFileError::MapFileError(std::string where, std::string problem, size_t reached)
+    : Engine::Error(fmt::format("{}: {}", where, problem)),
+      m_where(std::move(where)),
+      m_problem(std::move(problem)),
+      m_reached(reached) {}
+
+void MapTables::ReadBinaryBrief(std::string_view bytes, BriefBlock block, std::string_view file) {
   ByteReader reader(bytes);
-  const int count = reader.Int();
-  const int rowWidth = reader.Int();
+  const int count = reader.Int("count");
+  const int rowWidth = reader.Int("rowWidth");
+  if (rowWidth <= 0 && count > 0) {
+    reader.Fail("rowWidth", 4, fmt::format("rows of {} tiles cannot be laid out", rowWidth));
+  }
+  if (count < 0) reader.Fail("count", 0, fmt::format("a count of {} is negative", count));
+  m_last_brief = {count, rowWidth};
   for (int i = 0; i < count; ++i) {
     TileSimple tile = TileAt(i, rowWidth, block);
-    tile.m_tile_id = reader.Text();
-    tile.m_tile_rot = reader.Float();
-    tile.m_enable_bridge = reader.Flag();
-    tile.m_river_flow_direction = reader.Flag();
-    tile.m_show_province_name = reader.Flag();
-    if (reader.Byte() == kOneNameForAllQuarters) {
-      tile.m_province_name_array.assign(TileSimple::m_province_name_count, reader.Text());
-    } else {
-      for (std::string& name : tile.m_province_name_array) name = reader.Text();
-    }
     const std::string key = GetDataKey(tile.m_x, tile.m_y);
-    if (!m_dict_map_tile_brief.Contains(key)) m_dict_map_tile_brief.Add(key, std::move(tile));
+    reader.Part("record", i, key);
+    tile.m_tile_id = reader.Text("tileTypeId");
+    tile.m_tile_rot = reader.Float("rotation");
+    tile.m_enable_bridge = reader.Flag("bridge");
+    tile.m_river_flow_direction = reader.Flag("riverFlow");
+    tile.m_show_province_name = reader.Flag("showProvinceName");
+    if (reader.Byte("nameMode") == kOneNameForAllQuarters) {
+      tile.m_province_name_array.assign(TileSimple::m_province_name_count, reader.Text("names"));
+    } else {
+      for (std::string& name : tile.m_province_name_array) name = reader.Text("names");
+    }
+    if (!m_dict_map_tile_brief.Contains(key)) {
+      m_dict_map_tile_brief.Add(key, std::move(tile));
+      m_brief_origin.Set(key, {std::string(file), i});
+    }
   }
+  m_binary_end = reader.Offset();
 }
 
-void MapTables::ReadTextBrief(std::string_view text, BriefBlock block) {
+void MapTables::ReadTextBrief(std::string_view text, BriefBlock block, std::string_view file) {
+  if (block.width <= 0)
+    throw MapFileError("the whole file", fmt::format("rows of {} tiles cannot be laid out", block.width));
+  const Fields records = SplitDroppingEmpties(text, DATA_DELIMITER_LEVEL_2);
+  m_last_brief = {static_cast<int>(records.size()), block.width};
   int index = 0;
-  for (const std::string_view record : SplitDroppingEmpties(text, DATA_DELIMITER_LEVEL_2)) {
-    const Fields fields = SplitDroppingEmpties(record, DATA_DELIMITER_LEVEL_1);
-    TileSimple tile = TileAt(index++, block.width, block);
-    tile.m_tile_id = At(fields, 0);
-    tile.m_tile_rot = Engine::Parse<float>(At(fields, 1));
-    tile.m_enable_bridge = At(fields, 2) == "1";
-    tile.m_river_flow_direction = At(fields, 3) == "1";
-    tile.m_show_province_name = At(fields, 4) == "1";
-    const Fields names = SplitDroppingEmpties(At(fields, 5), DATA_DELIMITER_LEVEL_0);
+  for (const std::string_view line : records) {
+    TileSimple tile = TileAt(index, block.width, block);
+    const std::string key = GetDataKey(tile.m_x, tile.m_y);
+    const TextRecord record(fmt::format("record {} (tile {})", index, key),
+                            SplitDroppingEmpties(line, DATA_DELIMITER_LEVEL_1));
+    tile.m_tile_id = record.Field(0, "tileTypeId");
+    tile.m_tile_rot = record.Number(1, "rotation");
+    tile.m_enable_bridge = record.Field(2, "bridge") == "1";
+    tile.m_river_flow_direction = record.Field(3, "riverFlow") == "1";
+    tile.m_show_province_name = record.Field(4, "showProvinceName") == "1";
+    const Fields names = SplitDroppingEmpties(record.Field(5, "names"), DATA_DELIMITER_LEVEL_0);
     if (names.size() == 1) {
       tile.m_province_name_array.assign(TileSimple::m_province_name_count, std::string(names[0]));
     } else {
       tile.m_province_name_array = {names.begin(), names.end()};
     }
-    const std::string key = GetDataKey(tile.m_x, tile.m_y);
-    if (m_dict_map_tile_brief.Contains(key)) throw Engine::Error("map tile {} is given twice", key);
+    if (m_dict_map_tile_brief.Contains(key)) record.Fail("tileTypeId", fmt::format("map tile {} is given twice", key));
     m_dict_map_tile_brief.Add(key, std::move(tile));
+    m_brief_origin.Set(key, {std::string(file), index});
+    ++index;
   }
 }
 
 void MapTables::ReadBinaryTemplates(std::string_view bytes, int level) {
   ByteReader reader(bytes);
-  for (int types = reader.Int(); types > 0; --types) {
-    const std::string type = reader.Text();
+  const int typeCount = reader.Count("typeCount");
+  for (int t = 0; t < typeCount; ++t) {
+    reader.Enter(fmt::format("type {}", t));
+    const std::string type = reader.Text("typeId");
+    const std::string record = fmt::format("type {} ({})", t, type);
+    reader.Enter(record);
     TypeObjects objects;
-    for (int left = reader.Int(); left > 0; --left) {
-      objects.planes.push_back({.m_template_id = reader.Text(),
-                                .m_pos = FromCorner({reader.Float(), 0, reader.Float()}),
-                                .m_rot_y = reader.Float(),
-                                .m_scale = reader.Vector(),
+    const int planeCount = reader.Count("planeCount");
+    for (int i = 0; i < planeCount; ++i) {
+      reader.Part("plane object", i);
+      objects.planes.push_back({.m_template_id = reader.Text("templateName"),
+                                .m_pos = FromCorner({reader.Float("x"), 0, reader.Float("z")}),
+                                .m_rot_y = reader.Float("rotY"),
+                                .m_scale = {reader.Float("scaleX"), reader.Float("scaleY"), reader.Float("scaleZ")},
                                 .m_lod = level});
     }
-    for (int left = reader.Int(); left > 0; --left) {
-      objects.AddDressing({.m_template_id = reader.Text(),
-                           .m_pos = FromCorner(reader.Vector()),
-                           .m_rot_y = reader.Float(),
-                           .m_scale = reader.Vector(),
-                           .m_river_flow_direction = reader.Flag(),
+    reader.Enter(record);
+    const int dressingCount = reader.Count("dressingCount");
+    for (int i = 0; i < dressingCount; ++i) {
+      reader.Part("dressing object", i);
+      objects.AddDressing({.m_template_id = reader.Text("templateName"),
+                           .m_pos = FromCorner({reader.Float("x"), reader.Float("y"), reader.Float("z")}),
+                           .m_rot_y = reader.Float("rotY"),
+                           .m_scale = {reader.Float("scaleX"), reader.Float("scaleY"), reader.Float("scaleZ")},
+                           .m_river_flow_direction = reader.Flag("river"),
                            .m_lod = level});
     }
+    reader.Enter(record);
     MapObjects npcs;
-    for (int left = reader.Int(); left > 0; --left) {
-      std::string name = reader.Text();
-      npcs.push_back({.m_pos = FromCorner(reader.Vector()), .m_lod = level, .m_rpgNpcName = std::move(name)});
+    const int npcCount = reader.Count("npcCount");
+    for (int i = 0; i < npcCount; ++i) {
+      reader.Part("NPC point", i);
+      std::string name = reader.Text("npcName");
+      npcs.push_back({.m_pos = FromCorner({reader.Float("x"), reader.Float("y"), reader.Float("z")}),
+                      .m_lod = level,
+                      .m_rpgNpcName = std::move(name)});
     }
-    objects.MoveInto(*this, type);
+    objects.MoveInto(*this, type, record);
     m_dict_map_tile_sample_data_rpgnpc.Add(type, TileData(std::move(npcs)));
   }
+  m_binary_end = reader.Offset();
 }
 
 void MapTables::ReadTextTemplates(std::string_view text, int level) {
-  for (const std::string_view record : SplitDroppingEmpties(text, DATA_DELIMITER_LEVEL_4)) {
-    const Fields lists = Engine::Split(record, DATA_DELIMITER_LEVEL_3);
-    TypeObjects objects{.planes = ParsePlanes(At(lists, 1), level), .groves = {}};
-    for (const std::string_view entry : SplitDroppingEmpties(At(lists, 2), DATA_DELIMITER_LEVEL_2)) {
+  int index = 0;
+  for (const std::string_view line : SplitDroppingEmpties(text, DATA_DELIMITER_LEVEL_4)) {
+    const Fields lists = Engine::Split(line, DATA_DELIMITER_LEVEL_3);
+    const std::string record = fmt::format("type {} ({})", index++, lists[0]);
+    const TextRecord type(record, lists);
+    TypeObjects objects{.planes = ParsePlanes(type.Field(1, "planes"), level), .groves = {}};
+    int entryIndex = 0;
+    for (const std::string_view entry : SplitDroppingEmpties(type.Field(2, "dressings"), DATA_DELIMITER_LEVEL_2)) {
       const Fields fields = SplitDroppingEmpties(entry, DATA_DELIMITER_LEVEL_1);
-      for (size_t i = 1; i < fields.size(); ++i) objects.AddDressing(ParsePlacement(fields[0], fields[i], level));
+      for (size_t i = 1; i < fields.size(); ++i) {
+        const TextRecord placement(
+            fmt::format("{}, dressing {} ({}), placement {}", record, entryIndex, fields[0], i - 1),
+            SplitDroppingEmpties(fields[i], DATA_DELIMITER_LEVEL_0));
+        objects.AddDressing(ParsePlacement(fields[0], placement, level));
+      }
+      ++entryIndex;
     }
-    objects.MoveInto(*this, std::string(lists[0]));
+    objects.MoveInto(*this, std::string(lists[0]), record);
   }
+}
+
+void MapTables::ClearBrief() {
+  m_dict_map_tile_brief.Clear();
+  m_brief_origin.Clear();
 }
 
 std::string MapTables::DumpBrief() const {

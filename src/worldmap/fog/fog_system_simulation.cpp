@@ -11,6 +11,7 @@
 #include "worldmap/coords/pos_helper.h"
 #include "worldmap/fog/fog_fades.h"
 #include "worldmap/fog/war_fog_mgr.h"
+#include "worldmap/streaming/fixed_assets.h"
 
 namespace WorldMap {
 namespace {
@@ -41,6 +42,7 @@ std::vector<Pos2> OpenSquare(int64_t cornerX, int64_t cornerY, int side) {
 
 /// The effect gives itself back.
 void PlayOpeningEffect(Pos2 tile) {
+  if (!HasFixedAsset(kOpeningEffect, "play where the fog opens")) return;
   AssetsUtil::LoadGameObjectAsync(kMapApplicant, kOpeningEffect, [tile](ResourceItem& item) {
     item.GetGameObject()->GetTransform().SetPosition(PosHelper::TileToWorldPos(tile.x, tile.y));
   });
@@ -66,7 +68,8 @@ void FogSystemSimulation::Begin() {
   m_camera->AddMapClickListner({this, &FogSystemSimulation::OnMapClick});
   m_camera->AddViewChange({this, &FogSystemSimulation::OnMapViewChange});
   const auto arrive = [](FogSystemSimulation& self, ResourceItem& item) { self.OnFogLoaded(*item.GetGameObject()); };
-  m_fogSystemRIID = AssetsUtil::LoadGameObjectAsync(kMapApplicant, kFogTemplate, {this, arrive});
+  if (HasFixedAsset(kFogTemplate, "draw the fog of war"))
+    m_fogSystemRIID = AssetsUtil::LoadGameObjectAsync(kMapApplicant, kFogTemplate, {this, arrive});
 }
 
 void FogSystemSimulation::OnFogLoaded(Engine::GameObject& fog) {

@@ -7,6 +7,7 @@
 #include "engine/base/text.h"
 #include "engine/render/mesh_renderer.h"
 #include "worldmap/coords/map_frames.h"
+#include "worldmap/streaming/fixed_assets.h"
 
 namespace WorldMap {
 namespace {
@@ -36,6 +37,7 @@ void LevelDetailMapGround::LoadMaterial() {
   if (level < 0 || level >= std::ssize(kSuffixOfLevel)) return;
   const std::string path =
       fmt::format("{}{}{}.mat", ROOT, Engine::ReplaceAll(Name(), "(Clone)", ""), Engine::At(kSuffixOfLevel, level));
+  if (!HasFixedAsset(path, fmt::format("give the ground its look at level {}", level))) return;
   AssetsUtil::LoadMaterial(kMapApplicant, path, [ground = Engine::Ref(this)](Tolvane::ResourceItem& item) {
     if (ground) {
       ground->ApplyMaterial(item);

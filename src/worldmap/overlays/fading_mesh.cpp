@@ -7,6 +7,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "worldmap/coords/map_frames.h"
+#include "worldmap/streaming/fixed_assets.h"
 
 namespace WorldMap {
 namespace {
@@ -19,6 +20,7 @@ constexpr float kFootprintHeight = 0.01f;
 constexpr float kFootprintYaw = -45;
 
 std::shared_ptr<Engine::Mesh> LoadFootprint() {
+  if (!HasFixedAsset(kFootprintTemplate, "draw the footprints of the cities' buildings")) return nullptr;
   std::shared_ptr<Tolvane::ResourceItem> item;
   const int64_t guid = AssetsUtil::LoadGameObject(kMapApplicant, kFootprintTemplate, &item);
   if (guid == 0) return nullptr;

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "framework/utils/common.h"
 #include "worldmap/streaming/edge_fillers.h"
+#include "worldmap/streaming/fixed_assets.h"
 
 namespace WorldMap {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 using Engine::GameObject;
 using Engine::Vector3;
 
-const char* const kFillerTemplate = "Tile-mountian_X6_lod5.prefab";
+constexpr std::string_view kFillerTemplate = "Tile-mountian_X6_lod5.prefab";
 constexpr float kMarginInTiles = 1.5f;
 
 /// The ground that the camera sees, as wide as its far edge, with a margin around it.
@@ -53,7 +54,16 @@ void MapCellDynamic::UpdatePiece(int level, float tileWidth, const TileTable& ti
   }
 
   for (const MapObjectData& record : entering) Fill(record, record.m_template_id);
-  for (const MapObjectData& filler : fillers) Fill(filler, kFillerTemplate);
+  for (const MapObjectData& filler : fillers) Fill(filler, std::string(kFillerTemplate));
+}
+
+bool MapCellDynamic::IsListed(const std::string& templateName, const MapObjectData& record) {
+  if (templateName == kFillerTemplate) {
+    return HasFixedAsset(templateName, "show mountains beyond the map's edge at levels 3 to 5");
+  }
+  const std::string suffix = fmt::format("_lod{}.prefab", record.m_lod);
+  const std::string_view type = std::string_view(templateName).substr(0, templateName.size() - suffix.size());
+  return HasFixedAsset(templateName, fmt::format("show the tiles of type {} at level {}", type, record.m_lod));
 }
 
 void MapCellDynamic::ClearAll() {
@@ -74,6 +84,11 @@ void MapCellDynamic::DropSlotsOutside(const Engine::Rect& footprint) {
 
 void MapCellDynamic::Fill(const MapObjectData& record, const std::string& templateName) {
   if (m_tile_obj_dic.Contains(record.m_pos)) return;
+  // The slot stays empty, so that a missing template is looked up once while the place stays in view.
+  if (!IsListed(templateName, record)) {
+    m_tile_obj_dic.Set(record.m_pos, 0);
+    return;
+  }
   const auto arrive = [record](MapCellDynamic& self, GameObject& instance) {
     self.LoadObjectCallback(instance, record);
   };

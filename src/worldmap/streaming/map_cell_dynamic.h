@@ -21,6 +21,7 @@ class MapCellDynamic : public MapCell {
   template <class Value>
   using ByPosition = Engine::OrderedMap<Engine::Vector3, Value, PositionHash>;
 
+  static bool IsListed(const std::string& templateName, const MapObjectData& record);
   void DropSlotsOutside(const Engine::Rect& footprint);
   void Fill(const MapObjectData& record, const std::string& templateName);
   void LoadObjectCallback(Engine::GameObject& instance, const MapObjectData& record) const;

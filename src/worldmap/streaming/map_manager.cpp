@@ -12,6 +12,7 @@
 #include "engine/scene/transform.h"
 #include "framework/utils/client_utils.h"
 #include "worldmap/camera/world_camera.h"
+#include "worldmap/data/map_check.h"
 #include "worldmap/lod/level_detail_camera.h"
 #include "worldmap/nobuild/no_build_grids.h"
 #include "worldmap/streaming/map_cell_dynamic.h"
@@ -112,25 +113,31 @@ MapManager& TheMap() { return *Client::ClientUtils::SceneManager<MapManager>(); 
 // Reading
 
 void MapManager::ReadFile(const std::string& name, const Parser& parse) {
-  AssetsUtil::LoadTextAsync(kMapApplicant, fmt::format("{}{}.bytes", MAPDATA_PATH, name),
-                            [parse](Tolvane::ResourceItem& item) {
-                              const auto file = item.GetTextAsset();
-                              AssetsUtil::Recycle(item.guid);
-                              parse(Engine::Require(file, "the map data"));
-                            });
+  const std::string path = fmt::format("{}{}.bytes", MAPDATA_PATH, name);
+  AssetsUtil::LoadTextAsync(kMapApplicant, path, [parse, path](Tolvane::ResourceItem& item) {
+    const auto file = item.GetTextAsset();
+    AssetsUtil::Recycle(item.guid);
+    try {
+      parse(Engine::Require(file, "the map data"), path);
+    } catch (const MapFileError& fault) {
+      Engine::Log::Error("{}: {}", path, fault.what());
+    }
+  });
 }
 
 void MapManager::ReadMapBriefDataFromFile2(const std::string& name, int blockX, int blockY, const Done& done) {
-  const auto parse = [=](MapManager& self, const TextAsset& file) {
-    self.m_tables.ReadBinaryBrief(file.Bytes(), {blockX, blockY, self.m_server_width});
+  const auto parse = [=](MapManager& self, const TextAsset& file, const std::string& path) {
+    self.m_tables.ReadBinaryBrief(file.Bytes(), {blockX, blockY, self.m_server_width}, path);
+    self.ReportBriefSize(path, false);
     done();
   };
   ReadFile(name, {this, parse});
 }
 
 void MapManager::ReadMapBriefDataFromFile(const std::string& name, int blockX, int blockY, const Done& done) {
-  const auto parse = [=](MapManager& self, const TextAsset& file) {
-    self.m_tables.ReadTextBrief(file.Text(), {blockX, blockY, self.m_server_width});
+  const auto parse = [=](MapManager& self, const TextAsset& file, const std::string& path) {
+    self.m_tables.ReadTextBrief(file.Text(), {blockX, blockY, self.m_server_width}, path);
+    self.ReportBriefSize(path, true);
     done();
     WriteDump("brief_data.txt", self.m_tables.DumpBrief());
   };
@@ -138,8 +145,12 @@ void MapManager::ReadMapBriefDataFromFile(const std::string& name, int blockX, i
 }
 
 void MapManager::ReadMapDataFromFile2(const std::string& name, const Done& done) {
-  const auto parse = [done, level = LevelDetailCamera::MapLevel()](MapManager& self, const TextAsset& file) {
+  const auto parse = [done, level = LevelDetailCamera::MapLevel()](MapManager& self, const TextAsset& file,
+                                                                   const std::string& path) {
     self.m_tables.ReadBinaryTemplates(file.Bytes(), level);
+    self.m_template_file = path;
+    self.m_reported_types.clear();
+    self.ReportMissingTypes();
     self.m_load_data_done = true;
     done();
   };
@@ -149,14 +160,37 @@ void MapManager::ReadMapDataFromFile2(const std::string& name, const Done& done)
 }
 
 void MapManager::ReadMapDataFromFile(const std::string& name, const Done& done) {
-  const auto parse = [done, level = LevelDetailCamera::MapLevel()](MapManager& self, const TextAsset& file) {
+  const auto parse = [done, level = LevelDetailCamera::MapLevel()](MapManager& self, const TextAsset& file,
+                                                                   const std::string& path) {
     self.m_tables.ReadTextTemplates(file.Text(), level);
+    self.m_template_file = path;
+    self.m_reported_types.clear();
+    self.ReportMissingTypes();
     self.m_load_data_done = true;
     done();
     WriteDump("tile_data.txt", self.m_tables.DumpTemplates());
   };
   ClearTemplates();
   ReadFile(name, {this, parse});
+}
+
+void MapManager::ReportBriefSize(const std::string& path, bool text) {
+  if (const auto mismatch = WidthMismatch(m_tables.m_last_brief, text, m_server_width))
+    Engine::Log::Warning("{}: {}", path, *mismatch);
+  if (!m_template_file.empty()) ReportMissingTypes();
+}
+
+void MapManager::ReportMissingTypes() {
+  for (const MissingType& missing :
+       MissingTypes(m_tables.m_dict_map_tile_brief, m_tables.m_dict_map_tile_sample_data_tile_plane)) {
+    if (!m_reported_types.insert(missing.type).second) continue;
+    const TileOrigin* origin = m_tables.m_brief_origin.Find(missing.firstKey);
+    Engine::Log::Error(
+        "{}: record {} (tile {}), field tileTypeId: tile type \"{}\" is not in {}, so {} tiles of it stay "
+        "empty",
+        origin ? origin->file : "the map brief", origin ? origin->record : 0, missing.firstKey, missing.type,
+        m_template_file, missing.tiles);
+  }
 }
 
 void MapManager::ClearTemplates() {

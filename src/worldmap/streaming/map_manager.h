@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "framework/singleton/scene_singleton.h"
 #include "worldmap/data/provinces.h"
@@ -40,12 +41,14 @@ class MapManager : public Tolvane::SceneSingleton<MapManager> {
 
   static constexpr std::string_view MAPDATA_PATH = "Assets/Arts/land/MapData/";
 
-  /// Tiles a side of the blocks that later brief files describe, and tiles a row of the no-build grid.
+  /// Tiles a side of the blocks that later brief files describe, and tiles a row of the no-build grid. A brief that
+  /// does not fit it is read as it is, with a warning.
   void SetMapWidth(int width) { m_server_width = width; }
-  void ClearMapTileBrief() { m_tables.m_dict_map_tile_brief.Clear(); }
+  void ClearMapTileBrief() { m_tables.ClearBrief(); }
 
   /// The readers that end in 2 take the binary form. A missing or faulty file never calls `done`. Streaming starts with
-  /// the first template file.
+  /// the first template file. A tile type that the brief names and the templates lack is logged as an error, once for
+  /// each template file, before `done` runs.
   void ReadMapBriefDataFromFile2(const std::string& name, int blockX, int blockY, const Done& done);
   void ReadMapBriefDataFromFile(const std::string& name, int blockX, int blockY, const Done& done);
   void ReadMapDataFromFile2(const std::string& name, const Done& done);
@@ -89,10 +92,12 @@ class MapManager : public Tolvane::SceneSingleton<MapManager> {
  private:
   template <class Piece>
   using Ring = Engine::OrderedMap<int, Engine::Ref<Piece>>;
-  using Parser = Engine::Callback<void(const Engine::TextAsset& file)>;
+  using Parser = Engine::Callback<void(const Engine::TextAsset& file, const std::string& path)>;
 
   static void ReadFile(const std::string& name, const Parser& parse);
   void ClearTemplates();
+  void ReportBriefSize(const std::string& path, bool text);
+  void ReportMissingTypes();
 
   template <class Piece>
   void RebuildRing(Ring<Piece>& ring, Pos2 centre, void (MapManager::*create)(Pos2 cell));
@@ -106,6 +111,8 @@ class MapManager : public Tolvane::SceneSingleton<MapManager> {
   bool m_load_data_done = false;
   bool m_force_update_once = false;
   MapTables m_tables;
+  std::string m_template_file;             // the path of the last template file read
+  std::set<std::string> m_reported_types;  // missing from it
   PlacedTiles m_placed;
   NoBuildTable m_current_no_build_object;
   std::optional<NoBuildData> m_noBuildData;

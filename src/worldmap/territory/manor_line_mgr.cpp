@@ -6,6 +6,7 @@
 #include "engine/base/lasting.h"
 #include "engine/reflect/type.h"
 #include "worldmap/coords/map_frames.h"
+#include "worldmap/streaming/fixed_assets.h"
 #include "worldmap/territory/lod_monor_line.h"
 #include "worldmap/territory/manor_mgr.h"
 
@@ -53,7 +54,9 @@ ManorLineMgr& ManorLineMgr::GetInstance() { return *Engine::Lasting<TheManager>(
 
 void ManorLineMgr::CreateLine(const LinePoints& pos_array, Engine::Color color, float uvStep, float width,
                               bool isStrategic, const std::string& type_name, int dir) {
-  if (Engine::Require(pos_array, "the list of points").size() < 2 || !m_loading.insert(pos_array).second) return;
+  if (Engine::Require(pos_array, "the list of points").size() < 2) return;
+  if (!HasFixedAsset("territory_line_obj", "draw territory lines (in a ByName folder)")) return;
+  if (!m_loading.insert(pos_array).second) return;
 
   const Request request{pos_array, color, uvStep, width, isStrategic, type_name, dir};
   AssetsUtil::LoadGameObjectAsync(kMapApplicant, "territory_line_obj",

@@ -7,6 +7,7 @@
 #include "worldmap/camera/world_camera.h"
 #include "worldmap/night/graphic_level.h"
 #include "worldmap/night/light_manager.h"
+#include "worldmap/streaming/fixed_assets.h"
 
 namespace Client {
 namespace {
@@ -61,13 +62,15 @@ void WeatherManager::StartUpdateRain(bool enable_thunder) {
 void WeatherManager::StartRain() {
   if (!IsFair()) return;
   m_is_rainning = true;
-  m_rain_particle_instance.Load(m_rain_particle, {this, &WeatherManager::Attach});
+  if (WorldMap::HasFixedAsset(m_rain_particle, "show rain"))
+    m_rain_particle_instance.Load(m_rain_particle, {this, &WeatherManager::Attach});
 }
 
 void WeatherManager::StartThunderstorm() {
   if (!IsFair()) return;
   m_is_thunderstorm = true;
-  m_thunderstorm_particle_instance.Load(m_thunderstorm_particle, {this, &WeatherManager::Attach});
+  if (WorldMap::HasFixedAsset(m_thunderstorm_particle, "show a thunderstorm"))
+    m_thunderstorm_particle_instance.Load(m_thunderstorm_particle, {this, &WeatherManager::Attach});
 }
 
 void WeatherManager::StopRain() {
@@ -112,7 +115,8 @@ void WeatherManager::UpdateSnow() {
   StopRain();
   StopThunderstorm();
   m_snow_particle_instance.Play();
-  m_snow_particle_instance.Load(m_snow_particle, {this, &WeatherManager::Attach});
+  if (WorldMap::HasFixedAsset(m_snow_particle, "show snow near the map's northern edge"))
+    m_snow_particle_instance.Load(m_snow_particle, {this, &WeatherManager::Attach});
 }
 
 void WeatherManager::UpdateThunderstorm() {

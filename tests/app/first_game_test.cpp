@@ -150,6 +150,12 @@ const Broken kBroken[] = {
        Replace(app + "/Settings/AppVersion.json", "Assets/Scenes/Start.scene", "Assets/Scenes/Strat.scene");
      },
      "The start scene Assets/Scenes/Strat.scene cannot load: the content has no such scene."},
+    {"StartSceneLeftOut",
+     [](const std::string& app) {
+       Replace(app + "/Settings/AppVersion.json", R"("startScene": "Assets/Scenes/Start.scene",)", "");
+     },
+     "The start scene Assets/Arts/Scenes/StartScene cannot load: the content has no such scene. It is startScene of "
+     "Settings/AppVersion.json, or its default where that names none"},
     {"StartSceneThatIsNotSet",
      [](const std::string& app) {
        Replace(app + "/Settings/AppVersion.json", "\"Assets/Scenes/Start.scene\"", "\"\"");

@@ -102,7 +102,9 @@ bool CheckStartScene(const Ostrel::Scene& loaded) {
   if (!loaded.error.empty()) {
     const bool listed = Ostrel::Versions::GetAsset(scene) != nullptr;
     Report(fmt::format("The start scene {} cannot load{}.", scene, listed ? "" : ": the content has no such scene"),
-           fmt::format("It is startScene of Settings/AppVersion.json; the load said: {}", loaded.error));
+           fmt::format("It is startScene of Settings/AppVersion.json, or its default where that names none; the "
+                       "load said: {}",
+                       loaded.error));
     return false;
   }
   if (hostStarted && !hostStarted()) {

@@ -608,7 +608,7 @@ std::string Bomb(const std::string& name, uint64_t size) {
     field(bytes, name.size(), 2);
     field(bytes, 0, 2);  // extra
     if (central) {
-      for (int i = 0; i < 4; ++i) field(bytes, 0, 2);  // comment, disk, internal attributes
+      for (int i = 0; i < 3; ++i) field(bytes, 0, 2);  // comment, disk, internal attributes
       field(bytes, 0, 4);                              // external attributes
       field(bytes, 0, 4);                              // where the local header starts
     }

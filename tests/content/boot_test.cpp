@@ -142,6 +142,20 @@ TEST(Boot, ContentThatCannotBeReadStopsTheBootWithItsCauseOnTheScreen) {
       1);
 }
 
+TEST(Boot, StartUpTextsThatCannotBeReadStopTheBootWithItsCauseOnTheScreen) {
+  const LogCapture log;
+  Pack::ContentTree game = Game("1");
+  game.assets["Assets/AppRes/Scenes/Language.xml"] = "<Language><en><Tip>unclosed</en></Language>";
+  Pack::WriteApplication(game, {.folder = Engine::Application::DataPath()});
+  Boot();
+  StepSeconds(1);
+  EXPECT_FALSE(Started());
+  EXPECT_EQ(TextAt("Version"), "The game cannot read its files. Try again, or install it anew.");
+  EXPECT_EQ(log.Count("The game cannot start, since its start-up texts cannot be read: "
+                      "Assets/AppRes/Scenes/Language.xml: Start-end tags mismatch"),
+            1);
+}
+
 TEST(Boot, RetryKeepsWorkingWhileThereIsNoNetwork) {
   Pack::WriteApplication(Game("1"), {.folder = Engine::Application::DataPath()});
   Phone::online = false;

@@ -91,7 +91,7 @@ Engine::Routine AppStartup::Boot() {
   co_await Engine::WaitUntil([&] { return initialization->isDone(); });
   LogInitialization(*initialization);
   ForgetDroppedContent(*initialization);
-  AppLanguage::Instance().Read(Engine::Require(language, "the start-up text table"));
+  if (!ReadStartUpTexts()) co_return;
   if (!initialization->error.empty()) {
     StopAtFailedInitialization(initialization->error);
     co_return;
@@ -117,6 +117,18 @@ Engine::Routine AppStartup::InitializeAgain() {
     StopAtFailedInitialization(initialization->error);
   } else {
     GoOnAfterInitialization(initialization->manifests);
+  }
+}
+
+bool AppStartup::ReadStartUpTexts() {
+  try {
+    AppLanguage::Instance().Read(Engine::Require(language, "the start-up text table"));
+    return true;
+  } catch (const std::exception& failure) {
+    // No dialog can ask without its texts: the boot screen says it.
+    Engine::Log::Error("The game cannot start, since its start-up texts cannot be read: {0}", failure.what());
+    if (version) version->text = kCantStartText;
+    return false;
   }
 }
 

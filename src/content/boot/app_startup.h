@@ -49,6 +49,8 @@ class AppStartup : public Engine::Behaviour {
   /// update has to fetch that manifest again.
   void ForgetDroppedContent(const Ostrel::InitializeVersions& initialization);
   void ConfigureRuntime();
+  /// False, with the cause in the log and a line on the boot screen, when the table cannot be read.
+  bool ReadStartUpTexts();
   void GoOnAfterInitialization(const std::vector<std::string>& manifests);
   Engine::Routine InitializeAgain();
   /// The player may try again or leave; the cause is in the log, with the file that failed.

@@ -511,7 +511,7 @@ TEST_F(UpdateFromAFaultyServer, ADamagedDeviceStartsOrAsksAndTheNextStartHeals) 
   constexpr const char* kDownloads = "111 at 1.1.0.0.1 after 1 questions";
   constexpr const char* kUnreachable = "- at 1.1.0.0.0 after 3 questions";
   struct Case {
-    const char* file;  // in the download data folder, by the start of its name; none for the read-only folder
+    const char* file;  // in the download data folder, by its name or by a start that ends in "_"; none: read-only
     Damage damage;
     const char* version_fault;  // of the server's version document
     const char* outcome;

@@ -1,11 +1,17 @@
 // The whole start, with the sample's own screens: from the boot scene, through the update, to the start scene.
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -14,12 +20,15 @@
 #include "content/boot/login_servers.h"
 #include "content/download/crc32.h"
 #include "content/download/download.h"
+#include "content/manifest/manifest_version_file.h"
 #include "content/resources/assets_util.h"
 #include "content/runtime/updater.h"
+#include "content/runtime/utility.h"
 #include "engine/application/application.h"
 #include "engine/application/preferences.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
+#include "engine/bundles/archive.h"
 #include "engine/bundles/builtin_content.h"
 #include "engine/device/device.h"
 #include "engine/ui/button.h"
@@ -56,6 +65,22 @@ Pack::ContentTree Game(const std::string& edition) {
     tree.AddFile(fmt::format("Assets/{}/ballast.bytes", folder), Noise(100'000));
   }
   return tree;
+}
+
+int64_t PeakKib() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+/// What the process holds now; the peak starts again from here.
+int64_t ResidentKibFromNowOn() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::strtoll(line.c_str() + 6, nullptr, 10);
+  }
+  return 0;
 }
 
 /// "?" for each edition that cannot be read.
@@ -99,6 +124,36 @@ TEST(Boot, DevelopmentModeStartsWithNoServerInAFewFrames) {
   EXPECT_EQ(Editions(), "111");
   EXPECT_FALSE(App::loginIP);
   EXPECT_THROW(App::AppLanguage::Instance().Get("Tip"), Engine::Error);
+}
+
+TEST(Boot, ContentThatCannotBeReadStopsTheBootWithItsCauseOnTheScreen) {
+  const LogCapture log;
+  Pack::WriteApplication(Game("1"), {.folder = Engine::Application::DataPath()});
+  const std::string side = Engine::Application::ContentPath() + "/Bundles/main.version";
+  Files::Remove(side);
+  Boot();
+  StepSeconds(1);
+  EXPECT_FALSE(Started());
+  EXPECT_EQ(TextAt("Version"), App::AppLanguage::Instance().Get("CantStart")) << "no dialog without the content";
+  EXPECT_EQ(
+      log.Count(fmt::format("The game cannot start, since its content cannot be read: Failed to load {0}/main with "
+                            "cannot read {0}/main.version",
+                            Engine::Application::ContentPath() + "/Bundles")),
+      1);
+}
+
+TEST(Boot, StartUpTextsThatCannotBeReadStopTheBootWithItsCauseOnTheScreen) {
+  const LogCapture log;
+  Pack::ContentTree game = Game("1");
+  game.assets["Assets/AppRes/Scenes/Language.xml"] = "<Language><en><Tip>unclosed</en></Language>";
+  Pack::WriteApplication(game, {.folder = Engine::Application::DataPath()});
+  Boot();
+  StepSeconds(1);
+  EXPECT_FALSE(Started());
+  EXPECT_EQ(TextAt("Version"), "The game cannot read its files. Try again, or install it anew.");
+  EXPECT_EQ(log.Count("The game cannot start, since its start-up texts cannot be read: "
+                      "Assets/AppRes/Scenes/Language.xml: Start-end tags mismatch"),
+            1);
 }
 
 TEST(Boot, RetryKeepsWorkingWhileThereIsNoNetwork) {
@@ -187,11 +242,17 @@ class OnlineBoot : public testing::Test {
   }
 
   /// One run of the client in a process of its own, in which the player agrees to everything. It leaves its outcome in
-  /// a file, and the keys of the questions that it was asked in another.
-  static pid_t Launch() {
+  /// a file, the keys of the questions that it was asked in another, and in a third how many KiB its memory grew by at
+  /// most. `prepare` runs first in that process; when it fails, the outcome is "unprepared".
+  static pid_t Launch(bool (*prepare)() = nullptr) {
     Files::Remove(ScratchFolder() + "/outcome");
     const pid_t child = fork();
     if (child != 0) return child;
+    if (prepare && !prepare()) {
+      Files::Write(ScratchFolder() + "/outcome", "unprepared");
+      _exit(0);
+    }
+    const int64_t rss = ResidentKibFromNowOn();
     Boot();
     int questions = 0;
     std::string keys;
@@ -200,6 +261,7 @@ class OnlineBoot : public testing::Test {
       Click("Buttons/Ok");
     }
     Files::Write(ScratchFolder() + "/questions", keys);
+    Files::Write(ScratchFolder() + "/growth", std::to_string(PeakKib() - rss));
     Files::Write(ScratchFolder() + "/outcome", fmt::format("{} at {} after {} questions", Started() ? Editions() : "-",
                                                            App::AppVersion::Get().GetVerText(), questions));
     _exit(0);
@@ -225,6 +287,9 @@ class OnlineBoot : public testing::Test {
  public:
   void Put(const std::string& name, std::string_view content) const { m_server.Put(name, content); }
   std::string Served(const std::string& name) const { return *Files::Read(m_server.Folder() + "/" + name); }
+
+  /// The most that the memory of the last run grew by, in KiB.
+  static int64_t Growth() { return Engine::Parse<int64_t>(Files::Read(ScratchFolder() + "/growth").value_or("-1")); }
 
   /// The keys of the questions of the last run, each followed by a space.
   static std::string Questions() { return Files::Read(ScratchFolder() + "/questions").value_or(""); }
@@ -389,6 +454,116 @@ TEST_F(UpdateFromAFaultyServer, FailsCleanlyAndTheNextStartHeals) {
   }
 }
 
+/// What a power cut, a cleaner or another app may leave of a file.
+enum class Damage { Empty, Half, Folder, ZeroedEnd };
+
+void Spoil(const std::string& path, Damage damage) {
+  std::string bytes = *Files::Read(path);
+  switch (damage) {
+    case Damage::Empty:
+      bytes.clear();
+      break;
+    case Damage::Half:
+      bytes.resize(bytes.size() / 2);
+      break;
+    case Damage::ZeroedEnd:
+      std::fill(bytes.begin() + static_cast<ptrdiff_t>(bytes.size() / 2), bytes.end(), '\0');
+      break;
+    case Damage::Folder:
+      Files::Remove(path);
+      Files::Write(path + "/inside", bytes);
+      return;
+  }
+  Files::Write(path, bytes);
+}
+
+/// The data folder of this process alone becomes read-only, as it is for a player whose storage fails; false where
+/// the test lacks the right to mount.
+bool DataFolderReadOnly() {
+  const std::string data = Engine::Application::PersistentDataPath();
+  return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         mount(data.c_str(), data.c_str(), nullptr, MS_BIND | MS_REC, nullptr) == 0 &&
+         mount(nullptr, data.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY | MS_REC, nullptr) == 0;
+}
+
+/// Files only, and an installed manifest only beside a side file that it matches.
+testing::AssertionResult Consistent(const std::string& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (!entry.is_regular_file()) return testing::AssertionFailure() << entry.path() << " is no file";
+  }
+  const auto side = Ostrel::ManifestVersionFile::LoadStrict(folder + "/main.version");
+  if (Files::Exists(folder + "/main.version") && (!side || !Ostrel::Utility::HasCRC32(folder + "/main", side->crc))) {
+    return testing::AssertionFailure() << "main does not match its side file";
+  }
+  return testing::AssertionSuccess();
+}
+
+/// Whatever happens to the data folder after a complete start, the next start either has the whole content or asks
+/// the player as the boot does, leaves nothing damaged behind, and the start after it against a good server heals.
+TEST_F(UpdateFromAFaultyServer, ADamagedDeviceStartsOrAsksAndTheNextStartHeals) {
+  Publish("1");
+  ASSERT_EQ(Outcome(Launch()), "111 at 1.1.0.0.1 after 1 questions");
+  const std::string data = Engine::Application::PersistentDataPath();
+  const std::string complete = ScratchFolder() + "/complete";
+  std::filesystem::copy(data, complete, std::filesystem::copy_options::recursive);
+
+  constexpr const char* kWhole = "111 at 1.1.0.0.1 after 0 questions";
+  constexpr const char* kDownloads = "111 at 1.1.0.0.1 after 1 questions";
+  constexpr const char* kUnreachable = "- at 1.1.0.0.0 after 3 questions";
+  struct Case {
+    const char* file;  // in the download data folder, by its name or by a start that ends in "_"; none: read-only
+    Damage damage;
+    const char* version_fault;  // of the server's version document
+    const char* outcome;
+  };
+  const Case cases[] = {
+      {"main.version", Damage::Empty, "ok", kWhole},
+      {"main.version", Damage::Half, "ok", kWhole},
+      {"main.version", Damage::Folder, "ok", kWhole},
+      {"main", Damage::Empty, "ok", kWhole},
+      {"main", Damage::Half, "ok", kWhole},
+      {"main", Damage::Folder, "ok", kWhole},
+      {"main", Damage::Half, "503", kUnreachable},
+      {"main.version", Damage::Folder, "503", kUnreachable},
+      {"assets_b_", Damage::Half, "ok", kDownloads},
+      {"assets_b_", Damage::Folder, "ok", kDownloads},
+      {"assets_arts_scenes_", Damage::ZeroedEnd, "ok", kWhole},
+      {nullptr, Damage::Empty, "ok", kWhole},
+      {nullptr, Damage::Empty, "503", "- at 1.1.0.0.1 after 3 questions"},
+  };
+  for (const auto& [file, damage, version_fault, outcome] : cases) {
+    const std::string label =
+        fmt::format("{} {} {}", file ? file : "read-only", static_cast<int>(damage), version_fault);
+    Files::RemoveFolder(data);
+    std::filesystem::copy(complete, data, std::filesystem::copy_options::recursive);
+    if (file) {
+      const auto names = Files::List(Installed());
+      const auto found = std::ranges::find_if(names, [&](const std::string& name) {
+        return std::string_view(file).ends_with('_') ? name.starts_with(file) : name == file;
+      });
+      ASSERT_NE(found, names.end()) << label;
+      Spoil(Installed() + "/" + *found, damage);
+    }
+    m_server.Tell("version.json", version_fault);
+    const std::string seen = Outcome(Launch(file ? nullptr : &DataFolderReadOnly));
+    if (seen == "unprepared") {
+      std::cout << "The read-only rows are skipped: they need the right to mount, which root has\n";
+      continue;
+    }
+    EXPECT_EQ(seen, outcome) << label;
+    const bool asked = std::string_view(outcome).ends_with("3 questions");
+    EXPECT_EQ(Questions(), asked                   ? "CheckNetwork CheckNetwork CheckNetwork "
+                           : outcome == kDownloads ? "NeedDownload "
+                                                   : "")
+        << label;
+    EXPECT_TRUE(Consistent(Installed())) << label;
+
+    m_server.Heal();
+    EXPECT_EQ(Outcome(Launch()), kWhole) << label;
+    EXPECT_TRUE(Consistent(Installed())) << label;
+  }
+}
+
 /// Replaces the line of `section` that starts with `start`.
 void ReplaceLine(std::string& text, const std::string& section, const std::string& start, const std::string& by) {
   const size_t line = text.find("\n" + start, text.find(section));
@@ -406,6 +581,84 @@ std::string BundleLine(const std::string& text, const std::string& folder) {
 std::string DialogId(const std::string& text) {
   const size_t line = text.rfind('\n', text.find(",MessageBox.prefab")) + 1;
   return text.substr(line, text.find(',', line) - line + 1);
+}
+
+/// A ZIP archive of one file of `size` times "1", deflated: about a thousandth of that size.
+std::string Bomb(const std::string& name, uint64_t size) {
+  z_stream stream{};
+  deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY);
+  const std::string ones(1 << 20, '1');
+  std::string deflated;
+  uint32_t crc = crc32(0, nullptr, 0);
+  std::string out(1 << 16, '\0');
+  for (uint64_t left = size; left > 0 || stream.avail_in > 0;) {
+    if (stream.avail_in == 0) {
+      const auto piece = static_cast<uInt>(std::min<uint64_t>(left, ones.size()));
+      crc = crc32(crc, reinterpret_cast<const Bytef*>(ones.data()), piece);
+      stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(ones.data()));
+      stream.avail_in = piece;
+      left -= piece;
+    }
+    do {
+      stream.next_out = reinterpret_cast<Bytef*>(out.data());
+      stream.avail_out = static_cast<uInt>(out.size());
+      deflate(&stream, left == 0 ? Z_FINISH : Z_NO_FLUSH);
+      deflated.append(out.data(), out.size() - stream.avail_out);
+    } while (stream.avail_out == 0);
+  }
+  deflateEnd(&stream);
+
+  const auto field = [](std::string& to, uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) to += static_cast<char>(value >> (8 * i));
+  };
+  const auto header = [&](uint32_t signature, bool central) {
+    std::string bytes;
+    field(bytes, signature, 4);
+    if (central) field(bytes, 20, 2);                                         // made by
+    for (const uint64_t value : {20, 0, 8, 0, 0x21}) field(bytes, value, 2);  // needs, flags, deflated, time, date
+    field(bytes, crc, 4);
+    field(bytes, deflated.size(), 4);
+    field(bytes, size, 4);
+    field(bytes, name.size(), 2);
+    field(bytes, 0, 2);  // extra
+    if (central) {
+      for (int i = 0; i < 3; ++i) field(bytes, 0, 2);  // comment, disk, internal attributes
+      field(bytes, 0, 4);                              // external attributes
+      field(bytes, 0, 4);                              // where the local header starts
+    }
+    return bytes + name;
+  };
+  std::string archive = header(0x04034b50, false) + deflated;
+  const std::string directory = header(0x02014b50, true);
+  const size_t directory_start = archive.size();
+  archive += directory;
+  field(archive, 0x06054b50, 4);
+  for (int i = 0; i < 2; ++i) field(archive, 0, 2);  // disks
+  for (int i = 0; i < 2; ++i) field(archive, 1, 2);  // entries
+  field(archive, directory.size(), 4);
+  field(archive, directory_start, 4);
+  field(archive, 0, 2);  // comment
+  return archive;
+}
+
+/// A bundle of 1 MB whose one file inflates to 1 GiB.
+TEST_F(UpdateFromAFaultyServer, ABundleThatInflatesPastTheBoundIsRefusedInBoundedMemory) {
+  Publish("1");
+  ASSERT_EQ(Outcome(Launch()), "111 at 1.1.0.0.1 after 1 questions");
+  const int64_t usual = Growth();
+
+  Publish("2");
+  const std::string bomb = Bomb("Assets/A/edition.txt", uint64_t{1} << 30);
+  Republish([&](std::string& text) {
+    const std::string line = BundleLine(text, "assets_a_");
+    const auto fields = Engine::Split(line, ',');
+    m_server.Put(std::string(fields[1]), bomb);
+    ReplaceLine(text, "[Bundles]", line,
+                fmt::format("{},{},{},{},{},{}", fields[0], fields[1], Ostrel::CRC32::Of(bomb), bomb.size(), fields[4],
+                            fields[5]));
+  });
+  EXPECT_EQ(Outcome(Launch()), "?22 at 1.1.0.0.2 after 1 questions");
+  EXPECT_LT(Growth(), usual + static_cast<int64_t>(Engine::Archive::MaxEntrySize >> 10));
 }
 
 struct BadPublish {

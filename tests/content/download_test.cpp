@@ -1,7 +1,12 @@
 // Downloads and web requests, against real servers and one that misbehaves.
 #include "content/download/download.h"
 
+#include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "content/download/crc32.h"
 #include "content/runtime/logger.h"
@@ -196,6 +201,34 @@ TEST_F(Downloads, WriteUnderATemporaryNameUntilChecked) {
   Files::Write(part, m_content);  // complete, but never renamed
   EXPECT_TRUE(Arrived(*Fetch(InfoFor(server.Url() + "ok/f"))));
   EXPECT_EQ(server.Requests().back(), "HTTP/1.0 /ok/f 99999");
+}
+
+/// A folder or a link where the file or its temporary copy goes is no file of ours: it is cleared, or named.
+TEST_F(Downloads, ClearWhatStandsInTheWayOrSayWhatDoes) {
+  const Server server("hostile");
+  server.Put("f", m_content);
+  for (const std::string& path : {m_target, Download::TemporaryPath(m_target)}) {
+    Files::Remove(m_target);
+    Files::Write(path + "/inside/deeper", "a folder in the way");
+    EXPECT_TRUE(Arrived(*Fetch(InfoFor(server.Url() + "ok/f")))) << path;
+    Files::Remove(m_target);
+    std::filesystem::create_symlink(ScratchFolder() + "/nowhere", path);
+    EXPECT_TRUE(Arrived(*Fetch(InfoFor(server.Url() + "ok/f")))) << path;
+  }
+
+  // A folder with a mount inside cannot be removed, even by root.
+  Files::Remove(m_target);
+  const std::string pinned = m_target + "/pinned";
+  Files::CreateFolder(pinned);
+  if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      mount(pinned.c_str(), pinned.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+    GTEST_SKIP() << "a folder that cannot be removed needs the right to mount, which root has";
+  }
+  const auto download = Fetch(InfoFor(server.Url() + "ok/f"));
+  umount(pinned.c_str());
+  EXPECT_EQ(download->status, DownloadStatus::Failed);
+  EXPECT_THAT(download->error,
+              testing::HasSubstr("cannot remove " + m_target + ", which stands where the download goes"));
 }
 
 TEST_F(Downloads, StopAtOnceWhenCancelledOrPaused) {

@@ -1,4 +1,6 @@
 // Assets, bundles, scenes and asset packs: their reference counts, their failures and their unloading.
+#include <algorithm>
+
 #include "content/download/download.h"
 #include "content/loadables/asset.h"
 #include "content/loadables/bundle.h"
@@ -12,6 +14,7 @@
 #include "engine/application/application.h"
 #include "engine/assets/template.h"
 #include "engine/base/files.h"
+#include "engine/bundles/archive.h"
 #include "engine/device/device.h"
 #include "support/content_support.h"
 #include "support/test_server.h"
@@ -165,6 +168,22 @@ TEST_F(Loadables, ADamagedBundleGivesTheRightBytesOrNone) {
   }
   Files::Write(path, "before" + good + "after");
   EXPECT_EQ(read({.path = path, .offset = 6, .size = good.size()}), Noise(2000));
+}
+
+TEST_F(Loadables, AnEntryLargerThanTheBoundIsRefusedByNameBeforeItInflates) {
+  Engine::Archive::MaxEntrySize = 2000;
+  const auto archive = Engine::Archive::Open({.path = FileOf(kNote)});
+  ASSERT_TRUE(archive);
+  const auto index = [&](const std::string& name) {
+    return static_cast<size_t>(std::ranges::find(archive->Names(), name) - archive->Names().begin());
+  };
+  EXPECT_EQ(archive->Read(index("Assets/Text/other.txt")), Noise(2000)) << "as large as the bound";
+  Engine::Archive::MaxEntrySize = 1999;
+  EXPECT_EQ(ErrorOf([&] { archive->Read(index("Assets/Text/other.txt")); }),
+            fmt::format("Assets/Text/other.txt in {} would inflate to 2000 bytes, more than the limit of 1999 "
+                        "(Archive::MaxEntrySize)",
+                        BundleOf(kNote).name));
+  EXPECT_EQ(archive->Read(index(kNote)), "a note");
 }
 
 TEST_F(Loadables, ARemoteBundleIsDownloadedOnlyUnderTheFallbackAddress) {

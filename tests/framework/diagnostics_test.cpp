@@ -6,8 +6,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <thread>
 
+#include "content/boot/app_config.h"
 #include "engine/lua/lua_env.h"
 #include "framework/diagnostics/gm_gestures.h"
 #include "framework/diagnostics/net_package.h"
@@ -88,6 +91,42 @@ TEST(Console, ServesOneClientAtATimeInAscii) {
 
   first.Leave();
   EXPECT_EQ(second.Receive(), kGreeting);
+}
+
+/// The address that the kernel says a socket listens on at that port; empty when none does.
+std::string ListeningAddress(int port) {
+  std::ifstream table("/proc/net/tcp");
+  for (std::string line; std::getline(table, line);) {
+    unsigned address = 0;
+    unsigned listening_port = 0;
+    unsigned state = 0;
+    if (std::sscanf(line.c_str(), " %*d: %x:%x %*x:%*x %x", &address, &listening_port, &state) == 3 &&
+        listening_port == static_cast<unsigned>(port) && state == 0x0A) {
+      in_addr found{.s_addr = address};
+      return inet_ntoa(found);
+    }
+  }
+  return "";
+}
+
+/// With no login in front of the scripts' commands, a shipped build keeps the console to the device itself.
+TEST(Console, ListensOnEveryAddressOnlyInADevelopmentBuild) {
+  const auto console = Testing::Make<TcpServer>();
+  for (const bool development : {true, false}) {
+    App::AppConfig::Get().development = development;
+    const int port = FreePort();
+    console->StartServer("", port, {});
+    EXPECT_EQ(ListeningAddress(port), development ? "0.0.0.0" : "127.0.0.1");
+    const Peer peer(port);
+    EXPECT_EQ(peer.Receive(), kGreeting);
+  }
+  for (const char* elsewhere : {"0.0.0.0", "192.168.1.20", "128.0.0.1"}) {
+    EXPECT_THAT(Testing::ErrorOf([&] { console->StartServer(elsewhere, FreePort(), {}); }), HasSubstr("loopback only"))
+        << elsewhere;
+  }
+  const int port = FreePort();
+  console->StartServer("127.0.0.1", port, {});
+  EXPECT_EQ(ListeningAddress(port), "127.0.0.1");
 }
 
 TEST(Console, StopsFromItsHandlerWhileAClientIsConnected) {

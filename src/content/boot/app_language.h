@@ -20,6 +20,7 @@ class AppLanguage {
   void Read(const Engine::TextAsset& textAsset);
   /// Throws on a missing key.
   const std::string& Get(const std::string& name) const;
+  bool Has(const std::string& name) const { return m_texts.contains(name); }
   void Dispose() { m_texts.clear(); }
 
  private:

@@ -8,6 +8,7 @@
 #include "content/boot/version_document.h"
 #include "content/download/download.h"
 #include "content/loadables/scene.h"
+#include "content/manifest/string_extensions.h"
 #include "content/resources/assets_util.h"
 #include "content/runtime/logger.h"
 #include "content/versions/initialize_versions.h"
@@ -25,6 +26,8 @@ namespace {
 using Ostrel::Versions;
 
 constexpr int kFrameRate = 60;
+constexpr const char* kCantStartKey = "CantStart";
+constexpr std::string_view kCantStartText = "The game cannot read its files. Try again, or install it anew.";
 
 void LoadUpdateScene() { Ostrel::Scene::LoadAsync(AppVersion::Get().updateScene); }
 
@@ -87,14 +90,71 @@ Engine::Routine AppStartup::Boot() {
   const auto initialization = Versions::InitializeAsync();
   co_await Engine::WaitUntil([&] { return initialization->isDone(); });
   LogInitialization(*initialization);
-  AppLanguage::Instance().Read(Engine::Require(language, "the start-up text table"));
+  ForgetDroppedContent(*initialization);
+  if (!ReadStartUpTexts()) co_return;
+  if (!initialization->error.empty()) {
+    StopAtFailedInitialization(initialization->error);
+    co_return;
+  }
+  GoOnAfterInitialization(initialization->manifests);
+}
 
+void AppStartup::GoOnAfterInitialization(const std::vector<std::string>& manifests) {
   if (AppConfig::Get().development) {
     AppVersion::Get().ResetVerInfo();
-    StartRoutine(UpdateManifests(initialization->manifests));
+    StartRoutine(UpdateManifests(manifests));
   } else {
     StartRoutine(CheckCDNVersion());
   }
+}
+
+Engine::Routine AppStartup::InitializeAgain() {
+  const auto initialization = Versions::InitializeAsync();
+  co_await Engine::WaitUntil([&] { return initialization->isDone(); });
+  LogInitialization(*initialization);
+  ForgetDroppedContent(*initialization);
+  if (!initialization->error.empty()) {
+    StopAtFailedInitialization(initialization->error);
+  } else {
+    GoOnAfterInitialization(initialization->manifests);
+  }
+}
+
+bool AppStartup::ReadStartUpTexts() {
+  try {
+    AppLanguage::Instance().Read(Engine::Require(language, "the start-up text table"));
+    return true;
+  } catch (const std::exception& failure) {
+    // No dialog can ask without its texts: the boot screen says it.
+    Engine::Log::Error("The game cannot start, since its start-up texts cannot be read: {0}", failure.what());
+    if (version) version->text = kCantStartText;
+    return false;
+  }
+}
+
+void AppStartup::StopAtFailedInitialization(const std::string& cause) {
+  // Going on without the manifests would end at a scene that cannot load, with nothing on the screen.
+  Engine::Log::Error("The game cannot start, since its content cannot be read: {0}", cause);
+  const AppLanguage& texts = AppLanguage::Instance();
+  const std::string message = texts.Has(kCantStartKey) ? texts.Get(kCantStartKey) : std::string(kCantStartText);
+  try {
+    const Engine::Callback<void()> retry{this, [](AppStartup& self) { self.StartRoutine(self.InitializeAgain()); }};
+    MessageBox::Ask(message, "Retry", [retry](bool again) { again ? retry() : Quit(); });
+  } catch (const std::exception& failure) {
+    // The dialog itself comes with the content that failed: the boot screen says it instead.
+    Engine::Log::Error("The dialog cannot be shown: {0}", failure.what());
+    if (version) version->text = message;
+  }
+}
+
+void AppStartup::ForgetDroppedContent(const Ostrel::InitializeVersions& initialization) {
+  if (initialization.dropped.empty()) return;
+  AppVersion& versionInfo = AppVersion::Get();
+  const std::string stored = versionInfo.GetVerText();
+  versionInfo.ResetVerInfo();
+  Engine::Log::Warning("The content version {0} counted on {1}, which was damaged: it is {2} again", stored,
+                       Ostrel::StringExtensions::Join(", ", initialization.dropped), versionInfo.GetVerText());
+  if (version) version->text = versionInfo.GetVerText();
 }
 
 void AppStartup::ReadSettings() {

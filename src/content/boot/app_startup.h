@@ -12,6 +12,10 @@ class Text;
 class TextAsset;
 }  // namespace Engine
 
+namespace Ostrel {
+class InitializeVersions;
+}
+
 namespace App {
 
 struct VersionDocument;
@@ -41,7 +45,16 @@ class AppStartup : public Engine::Behaviour {
  private:
   Engine::Routine Boot();
   void ReadSettings();
+  /// The content that a damaged installed manifest listed is gone, so the stored version no longer holds, and the
+  /// update has to fetch that manifest again.
+  void ForgetDroppedContent(const Ostrel::InitializeVersions& initialization);
   void ConfigureRuntime();
+  /// False, with the cause in the log and a line on the boot screen, when the table cannot be read.
+  bool ReadStartUpTexts();
+  void GoOnAfterInitialization(const std::vector<std::string>& manifests);
+  Engine::Routine InitializeAgain();
+  /// The player may try again or leave; the cause is in the log, with the file that failed.
+  void StopAtFailedInitialization(const std::string& cause);
   Engine::Routine CheckCDNVersion();
   void Follow(const VersionDocument& document);
   Engine::Routine UpdateManifests(std::vector<std::string> manifests);

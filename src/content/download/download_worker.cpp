@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -39,6 +40,8 @@ class Attempt final : Engine::TransferSink {
 
   /// Throws when the file is not whole and right afterwards.
   void Run() {
+    ClearTheWay(m_info.savePath);
+    ClearTheWay(m_partPath);
     Engine::TransferOptions transport = m_job.transport;
     transport.first_byte = ResumePoint();
     Open(transport.first_byte);
@@ -53,6 +56,17 @@ class Attempt final : Engine::TransferSink {
   struct Closer {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };
+
+  /// A folder, a link or anything else but a file where the download goes would fail every try, and every update.
+  static void ClearTheWay(const std::string& path) {
+    std::error_code failure;
+    const std::filesystem::file_status found = std::filesystem::symlink_status(path, failure);
+    if (!std::filesystem::exists(found) || std::filesystem::is_regular_file(found)) return;
+    std::filesystem::remove_all(path, failure);
+    if (failure)
+      throw Engine::Error("cannot remove {}, which stands where the download goes: {}", path, failure.message());
+    Engine::Log::Warning("Removed {}, which stood where the download goes", path);
+  }
 
   /// The last byte in place is fetched again, so the range is never empty. A file that is too long is no use at all.
   uint64_t ResumePoint() const {

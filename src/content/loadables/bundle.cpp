@@ -75,30 +75,44 @@ void Bundle::FinishOpening() {
     return;
   }
   assetBundle = std::exchange(request, nullptr)->Take();
-  if (!assetBundle) Versions::DropDamaged(info);
-  Finish(assetBundle ? "" : "assetBundle == null");
+  if (assetBundle) {
+    Finish();
+  } else if (Versions::DropDamaged(info) && !mustCompleteOnNextFrame && !download) {
+    // The load waits for the bundle to come again, as for one that was never downloaded. A load that must complete
+    // at once cannot wait for a server: it fails, and the next update brings the bundle.
+    Fetch(Versions::GetDownloadURL(info.name));
+  } else {
+    Finish("assetBundle == null");
+  }
 }
 
-void LocalBundle::OnLoad() { Open(OpenFile(pathOrURL)); }
-
-void DownloadBundle::OnLoad() {
-  download = Download::DownloadAsync(pathOrURL, Versions::GetDownloadDataPath(info.name),
-                                     {this, &DownloadBundle::OnDownloaded}, info.size, info.crc);
-  download->updated.Add({this, &DownloadBundle::OnDownloadProgress});
+void Bundle::Fetch(const std::string& url) {
+  download = Download::DownloadAsync(url, Versions::GetDownloadDataPath(info.name), {this, &Bundle::OnDownloaded},
+                                     info.size, info.crc);
+  download->updated.Add({this, &Bundle::OnDownloadProgress});
   status = LoadableStatus::Downloading;
 }
 
-void DownloadBundle::OnUpdate() {
+void Bundle::UpdateFetch() {
   // A download that had been reported before, or that was cleared away, never calls back.
   if (download && download->isDone()) OnDownloaded(*download);
   UpdateOpening(kDownloadShare);
 }
 
-void DownloadBundle::OnDownloadProgress(Download& running) {
+void Bundle::AwaitFetch() {
+  if (isDone() || !download) return;
+  while (!download->isDone()) {
+    Download::UpdateDownloads();
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  OnDownloaded(*download);
+}
+
+void Bundle::OnDownloadProgress(Download& running) {
   if (!isDone()) progress = running.progress() * kDownloadShare;
 }
 
-void DownloadBundle::OnDownloaded(Download& finished) {
+void Bundle::OnDownloaded(Download& finished) {
   if (status != LoadableStatus::Downloading) return;
   if (finished.status == DownloadStatus::Failed) {
     Finish(finished.error);
@@ -108,13 +122,27 @@ void DownloadBundle::OnDownloaded(Download& finished) {
   Open(OpenFile(finished.info.savePath));
 }
 
+void LocalBundle::OnLoad() { Open(OpenFile(pathOrURL)); }
+
+void LocalBundle::OnUpdate() {
+  if (status == LoadableStatus::Downloading) {
+    UpdateFetch();
+  } else {
+    UpdateOpening(download ? kDownloadShare : 0);
+  }
+}
+
+void LocalBundle::LoadImmediate() {
+  // A fetch under way is waited for, once it has started: the frame was going to wait for the file anyway.
+  AwaitFetch();
+  FinishOpening();
+}
+
+void DownloadBundle::OnLoad() { Fetch(pathOrURL); }
+
 void DownloadBundle::LoadImmediate() {
   if (isDone()) return;
-  while (!download->isDone()) {
-    Download::UpdateDownloads();
-    std::this_thread::sleep_for(kPollInterval);
-  }
-  OnDownloaded(*download);
+  AwaitFetch();
   FinishOpening();
 }
 

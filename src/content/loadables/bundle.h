@@ -42,20 +42,33 @@ class Bundle : public Loadable {
   void Open(std::unique_ptr<Engine::BundleRequest> opening);
   /// Follows the opening, whose progress is added to `progress_before` unscaled.
   void UpdateOpening(float progress_before);
-  /// Waits for the opening, and finishes with its result.
+  /// Waits for the opening, and finishes with its result. A downloaded file that turns out damaged is deleted and,
+  /// unless the load must complete at once, fetched again within the same load.
   void FinishOpening();
 
+  /// Downloads the bundle into the download data folder, and then opens it; the status is `Downloading` until then.
+  void Fetch(const std::string& url);
+  /// Follows the download, and then the opening.
+  void UpdateFetch();
+  /// Blocks until a download under way ends.
+  void AwaitFetch();
+
   std::unique_ptr<Engine::BundleRequest> request;
+  std::shared_ptr<Download> download;
+
+ private:
+  void OnDownloadProgress(Download& running);
+  void OnDownloaded(Download& finished);
 };
 
 /// A file on the device. One that is still at a server address fails: the update downloads before anything loads.
 class LocalBundle : public Bundle {
  public:
-  void LoadImmediate() override { FinishOpening(); }
+  void LoadImmediate() override;
 
  private:
   void OnLoad() override;
-  void OnUpdate() override { UpdateOpening(0); }
+  void OnUpdate() override;
 };
 
 /// Downloaded first, then opened.
@@ -66,11 +79,7 @@ class DownloadBundle : public Bundle {
 
  private:
   void OnLoad() override;
-  void OnUpdate() override;
-  void OnDownloadProgress(Download& running);
-  void OnDownloaded(Download& finished);
-
-  std::shared_ptr<Download> download;
+  void OnUpdate() override { UpdateFetch(); }
 };
 
 /// Fetched by a web request, where there are no threads of our own. It cannot be loaded at once.

@@ -32,6 +32,7 @@ void InitializeVersions::Register(ManifestFile& file) {
   if (failure.empty()) {
     try {
       file.Override();
+      if (file.installedDropped) dropped.push_back(file.name);
     } catch (const std::exception& malformed) {
       failure = malformed.what();
     }

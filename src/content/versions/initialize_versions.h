@@ -20,6 +20,9 @@ class InitializeVersions : public Operation {
   void Update() override;
 
   const std::vector<std::string> manifests;
+  /// The manifests whose installed copy was damaged and has been removed: what was downloaded for them no longer
+  /// counts, and they are back at the version that the application shipped.
+  std::vector<std::string> dropped;
 
  private:
   void Register(ManifestFile& file);

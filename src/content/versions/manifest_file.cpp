@@ -1,5 +1,10 @@
 #include "content/versions/manifest_file.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
 #include <unordered_map>
 
 #include "content/download/download.h"
@@ -32,6 +37,12 @@ void Adopt(std::shared_ptr<Manifest>& target, std::shared_ptr<Manifest> chosen, 
   chosen->onReadAsset = &Versions::OnReadAsset;
   for (const AssetInfo& asset : chosen->assets) Versions::OnReadAsset(chosen->allAssetPaths[asset.id]);
   target = std::move(chosen);
+}
+
+/// Anything at all, a folder or a dangling link included.
+bool Occupied(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
 }
 
 std::unordered_map<std::string, std::shared_ptr<const Manifest>>& ShippedManifests() {
@@ -152,8 +163,29 @@ void BuiltinManifestFile::DownloadAsync(const std::string& url, const std::strin
   request = std::make_unique<Engine::WebRequest>(url, Engine::WebRequest::Options{.save_path = savePath});
 }
 
+std::string BuiltinManifestFile::CopyOf(const std::string& file) const {
+  return inPlace ? Versions::GetPlayerDataPath(file) : GetTemporaryPath(file);
+}
+
+void BuiltinManifestFile::Fetch(const std::string& file) {
+  try {
+    const std::string copy = GetTemporaryPath(file);
+    if (access(std::string(Files::Folder(copy)).c_str(), W_OK) != 0) {
+      throw std::system_error(errno, std::generic_category(), "cannot write " + copy);
+    }
+    DownloadAsync(AddressOf(file), copy);
+  } catch (const std::exception& failure) {
+    // A data folder that is read-only may still hold a game that starts: the package's own file serves in place of
+    // the copy. Where the package lies behind an address, there is nothing else to read.
+    if (!Files::Exists(Versions::GetPlayerDataPath(file))) throw;
+    Engine::Log::Warning("{0} is read where the package has it, since its temporary copy cannot be written: {1}", file,
+                         failure.what());
+    inPlace = true;
+  }
+}
+
 std::optional<ManifestFile::FetchState> BuiltinManifestFile::PollFetch() {
-  if (!request) return std::nullopt;
+  if (!request) return inPlace ? std::optional<FetchState>({.done = true, .progress = 1}) : std::nullopt;
   FetchState state{request->IsDone(), request->Progress(), request->GetError()};
   if (state.done) request.reset();
   return state;
@@ -168,21 +200,44 @@ void BuiltinManifestFile::Override() {
   if (!versionFile) return;
   std::shared_ptr<Manifest> chosen = ReadManifest(CopyOf(name));
   ShippedManifests()[name] = chosen;
-  const std::string downloaded = Versions::GetDownloadDataPath(name);
-  const auto side = ManifestVersionFile::Load(Manifest::GetVersionFile(downloaded));
-  const bool newer = side.version > version() || (side.version == version() && side.crc != versionFile->crc);
-  if (newer && Utility::HasCRC32(downloaded, side.crc)) {
-    // An earlier client may have installed what this one refuses; the shipped copy is always there to go back to.
-    try {
-      std::shared_ptr<Manifest> installed = ReadManifest(downloaded);
-      CheckManifest(*installed, name, chosen.get());
-      chosen = std::move(installed);
-    } catch (const Engine::Error& fault) {
-      Logger::E("Unable to use the downloaded {0} with error: {1}", name, fault.what());
-    }
-  }
+  if (std::shared_ptr<Manifest> installed = ReadInstalled(*chosen)) chosen = std::move(installed);
   Adopt(target, std::move(chosen), name);
   Versions::Override(target);
+}
+
+std::shared_ptr<Manifest> BuiltinManifestFile::ReadInstalled(const Manifest& shipped) {
+  const std::string downloaded = Versions::GetDownloadDataPath(name);
+  const std::string side_path = Manifest::GetVersionFile(downloaded);
+  // Without its side file a manifest was never installed, or its install was cut short: it does not count.
+  if (!Occupied(side_path)) return nullptr;
+  try {
+    const std::optional<ManifestVersionFile> side = ManifestVersionFile::LoadStrict(side_path);
+    if (!side) throw Engine::Error("{} is no version file", side_path);
+    const bool newer = side->version > version() || (side->version == version() && side->crc != versionFile->crc);
+    if (!newer) return nullptr;
+    if (!Utility::HasCRC32(downloaded, side->crc)) {
+      throw Engine::Error("{} is missing or does not have the checksum {} of its side file", downloaded, side->crc);
+    }
+    // An earlier client may have installed what this one refuses; the shipped copy is always there to go back to.
+    std::shared_ptr<Manifest> installed = ReadManifest(downloaded);
+    CheckManifest(*installed, name, &shipped);
+    return installed;
+  } catch (const std::exception& fault) {
+    Logger::E("Unable to use the downloaded {0} with error: {1}", name, fault.what());
+    RemoveInstalled(downloaded, side_path);
+    installedDropped = true;
+    return nullptr;
+  }
+}
+
+void BuiltinManifestFile::RemoveInstalled(const std::string& manifest, const std::string& side_file) const {
+  // The side file goes first: it is what makes the manifest count.
+  for (const std::string& path : {side_file, manifest}) {
+    std::error_code failure;
+    std::filesystem::remove_all(path, failure);
+    if (failure) Logger::E("Unable to remove the damaged {0}: {1}", path, failure.message());
+  }
+  Logger::I("Removed the downloaded {0}: the next update installs it again.", name);
 }
 
 std::string DownloadManifestFile::GetTemporaryPath(const std::string& filename) {
@@ -248,6 +303,8 @@ void DownloadManifestFile::Install(const std::string& file, const std::string& i
   const std::string to = Versions::GetDownloadDataPath(installed_name);
   if (const std::optional<std::string> content = Files::Read(from)) {
     Logger::I("Copy {0} to {1}.", from, to);
+    // A folder in its place would refuse the copy at every start.
+    if (Occupied(to) && !Files::Exists(to)) std::filesystem::remove_all(to);
     Files::Write(to, *content);
   }
 }

@@ -36,6 +36,8 @@ class ManifestFile : public Loadable {
   std::string name;  // from the server it is "name_crc"
   std::shared_ptr<Manifest> target;
   std::optional<ManifestVersionFile> versionFile;
+  /// Set by `Override` when it found the installed copy damaged and removed it.
+  bool installedDropped = false;
 
  protected:
   struct FetchState {
@@ -83,17 +85,24 @@ class BuiltinManifestFile : public ManifestFile {
   static const Manifest* Shipped(const std::string& name);
 
   /// Prefers a downloaded copy that is intact, passes `CheckManifest`, and is either newer or of the same version with
-  /// another checksum. A copy that fails the check is reported and left alone.
+  /// another checksum. An installed copy or side file that cannot be read or fails a check is reported and removed,
+  /// and `installedDropped` is set: the content that counted on it is no longer there.
   void Override() override;
   void DownloadAsync(const std::string& url, const std::string& savePath);
 
  private:
   std::string AddressOf(const std::string& file) const override;
-  std::string CopyOf(const std::string& file) const override { return GetTemporaryPath(file); }
-  void Fetch(const std::string& file) override { DownloadAsync(AddressOf(file), CopyOf(file)); }
+  std::string CopyOf(const std::string& file) const override;
+  /// Reads the package's own file in place of the copy when the copy cannot be written.
+  void Fetch(const std::string& file) override;
   std::optional<FetchState> PollFetch() override;
 
+  /// The installed copy when it counts; null when there is none, or it is older, or it was damaged and is gone now.
+  std::shared_ptr<Manifest> ReadInstalled(const Manifest& shipped);
+  void RemoveInstalled(const std::string& manifest, const std::string& side_file) const;
+
   std::unique_ptr<Engine::WebRequest> request;
+  bool inPlace = false;  // the temporary folder cannot be written
 };
 
 class DownloadManifestFile : public ManifestFile {

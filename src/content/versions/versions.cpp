@@ -233,7 +233,7 @@ bool Versions::DropDamaged(const BundleInfo& bundle) {
     whole.insert(bundle.name);
     return false;
   }
-  Logger::E("{0} is damaged: it is deleted, and the next update downloads it again.", path);
+  Logger::E("{0} is damaged: it is deleted, and downloaded again.", path);
   Files::Remove(path);
   BundleWithPathOrUrLs.erase(bundle.name);
   return true;

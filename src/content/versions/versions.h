@@ -103,7 +103,8 @@ class Versions {
   /// is damaged later is found when it fails to open (`DropDamaged`).
   static bool IsDownloaded(const BundleInfo& bundle);
   /// For a bundle that failed to open or to read: when the downloaded file does not have the bundle's checksum, deletes
-  /// it and forgets where the bundle lies, so that the next update downloads it again. Answers whether it did.
+  /// it and forgets where the bundle lies, so that it is downloaded again: by the load that found it where that load
+  /// may wait (`Bundle::FinishOpening`), else by the next update. Answers whether it did.
   static bool DropDamaged(const BundleInfo& bundle);
   /// Worked out once per name: a server address stays even after the bundle has been downloaded.
   static std::string GetBundlePathOrURL(const BundleInfo& bundle);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/base/error.h"
+#include "engine/base/files.h"
 
 namespace Engine {
 namespace {
@@ -13,7 +14,6 @@ namespace {
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 
 constexpr uint64_t kFirstReadSize = 1024ULL * 1024;
-constexpr uint64_t kMaxEntrySize = 1024ULL * 1024 * 1024;
 constexpr uint16_t kEarliestDosDate = 0x21;  // 1 January 1980
 constexpr uint32_t kDeflateLevel = 3;
 
@@ -50,6 +50,7 @@ std::unique_ptr<Archive> Archive::Open(const FileSpan& file) {
   if (!source) return nullptr;
 
   auto archive = std::make_unique<Archive>();
+  archive->m_path = file.path;
   archive->m_zip.reset(zip_open_from_source(source.get(), ZIP_RDONLY, nullptr));
   if (!archive->m_zip) return nullptr;
   std::ignore = source.release();  // the archive owns it now
@@ -71,7 +72,12 @@ std::string Archive::Read(size_t index) {
   if (!file || zip_stat_index(m_zip.get(), index, 0, &stat) != 0) {
     throw Error("{} is damaged: {}", name, zip_strerror(m_zip.get()));
   }
-  if (stat.size > kMaxEntrySize) throw Error("{} is damaged: it claims {} bytes", name, stat.size);
+  // The size that an entry states is checked against the bound before anything is inflated, and the read below never
+  // goes past the stated size, so no entry takes more memory than the bound, whatever it claims.
+  if (stat.size > MaxEntrySize) {
+    throw Error("{} in {} would inflate to {} bytes, more than the limit of {} (Archive::MaxEntrySize)", name,
+                Files::Name(m_path), stat.size, MaxEntrySize);
+  }
 
   // The buffer grows with what really arrives, since the stated size may be a lie. It ends one byte longer than that
   // size, because the checksum is compared only by a read that meets the end.

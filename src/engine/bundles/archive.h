@@ -21,6 +21,10 @@ struct FileSpan {
 /// One thread at a time.
 class Archive {
  public:
+  /// The most bytes that one entry may inflate to. A phone ends an app that takes much more than this at once; the
+  /// sample's largest entry is 3.5 MiB. Set it before the first read.
+  static inline uint64_t MaxEntrySize = 64ULL << 20;
+
   /// None when the file is missing or is no archive.
   static std::unique_ptr<Archive> Open(const FileSpan& file);
 
@@ -29,7 +33,7 @@ class Archive {
 
   const std::vector<std::string>& Names() const { return m_names; }
 
-  /// The content of `Names()[index]`. Throws when the entry is damaged.
+  /// The content of `Names()[index]`. Throws when the entry is damaged, or larger than `MaxEntrySize`.
   std::string Read(size_t index);
 
  private:
@@ -37,6 +41,7 @@ class Archive {
     void operator()(zip* archive) const;
   };
 
+  std::string m_path;
   std::unique_ptr<zip, Discard> m_zip;
   std::vector<std::string> m_names;
 };

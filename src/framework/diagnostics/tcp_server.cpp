@@ -1,5 +1,9 @@
 #include "framework/diagnostics/tcp_server.h"
 
+#include <arpa/inet.h>
+
+#include "content/boot/app_config.h"
+
 #include "engine/base/time.h"
 #include "engine/reflect/type.h"
 
@@ -8,6 +12,8 @@ namespace {
 
 constexpr double kQuietAfterDrops = 1;  // seconds of real time
 constexpr double kLongestBurst = 10;
+constexpr std::string_view kLoopback = "127.0.0.1";
+constexpr uint32_t kLoopbackNet = 127;  // 127.0.0.0/8
 
 }  // namespace
 
@@ -19,7 +25,18 @@ void TcpServer::Describe(Engine::Type<TcpServer>& type) {
       .Method("SocketToClient", &TcpServer::SocketToClient);
 }
 
+std::string TcpServer::ListenAddress(std::string ip) {
+  if (App::AppConfig::Get().development) return ip;
+  // The console hands its commands to the scripts and asks for no login, so in a shipped build nobody else on the
+  // player's network may reach it.
+  if (ip.empty()) return std::string(kLoopback);
+  in_addr address{};
+  if (inet_pton(AF_INET, ip.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == kLoopbackNet) return ip;
+  throw Engine::Error("the console listens on loopback only, since the development switch is off: '{}' is not", ip);
+}
+
 void TcpServer::StartServer(std::string ip, int port, LuaMsgHandler msgHandler) {
+  ip = ListenAddress(std::move(ip));
   serverIp = std::move(ip);
   serverPort = port;
   luaCallback = std::move(msgHandler);

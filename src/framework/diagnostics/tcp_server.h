@@ -15,7 +15,8 @@ class TcpServer : public Engine::Behaviour {
 
   static void Describe(Engine::Type<TcpServer>& type);
 
-  /// Takes the place of a running server. An empty `ip` listens on every address.
+  /// Takes the place of a running server. An empty `ip` listens on every address; with the development switch off it
+  /// listens on 127.0.0.1, and an address outside 127.0.0.0/8 throws.
   void StartServer(std::string ip, int port, LuaMsgHandler msgHandler);
   void StopServer();
   /// Throws when no client is connected, or when it has left too much unread; never waits for it.
@@ -40,6 +41,7 @@ class TcpServer : public Engine::Behaviour {
   };
 
   void LogDrops();
+  static std::string ListenAddress(std::string ip);
 
   std::optional<ConsoleServer> m_server;
   LuaMsgHandler luaCallback;

@@ -26,6 +26,7 @@ struct State {
   bool headless = false;
   bool paused = false;
   bool frame_waits = false;  // to be shown
+  bool has_shown = false;
   int swap_interval = -1;
   GLsync last_frame = nullptr;
 };
@@ -142,6 +143,8 @@ void EndFrame() {
   // The driver starts drawing now, and the swap that shows the frame waits for it to finish.
   glFlush();
   state.frame_waits = true;
+  // Until then the window shows nothing, and the first picture is worth more than the overlap.
+  if (!std::exchange(state.has_shown, true)) Present();
 }
 
 void Present() {

@@ -43,8 +43,17 @@ TEST_P(Screenshot, IsTheLastFrame) {
   Engine::Files::Write(script, std::string(kScript));
   if (ending.quit_at_tick) setenv("QUIT_AT_TICK", std::to_string(*ending.quit_at_tick).c_str(), 1);
 
-  std::vector<std::string> command{BuildFolder() + "/marchland", "--data", ScratchFolder() + "/data", "--script", script,
-                                   "--fixed-step", "0.02", "--frames", "40", "--screenshot", picture};
+  std::vector<std::string> command{BuildFolder() + "/marchland",
+                                   "--data",
+                                   ScratchFolder() + "/data",
+                                   "--script",
+                                   script,
+                                   "--fixed-step",
+                                   "0.02",
+                                   "--frames",
+                                   "40",
+                                   "--screenshot",
+                                   picture};
   if (!ending.window) command.emplace_back("--headless");
   ChildProcess program(command);
   int ticks = 0;
@@ -58,8 +67,7 @@ TEST_P(Screenshot, IsTheLastFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, Screenshot,
-                         testing::Values(Ending{"WindowAtTheFrameLimit", true, {}},
-                                         Ending{"WindowAtQuit", true, 5},
+                         testing::Values(Ending{"WindowAtTheFrameLimit", true, {}}, Ending{"WindowAtQuit", true, 5},
                                          Ending{"OffScreenAtTheFrameLimit", false, {}},
                                          Ending{"OffScreenAtQuit", false, 5}),
                          [](const testing::TestParamInfo<Ending>& info) { return info.param.name; });

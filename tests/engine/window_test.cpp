@@ -72,13 +72,14 @@ TEST(WindowTest, DrawsIntoItselfAndReadsBackWhatItShows) {
   Graphics::SetPipeline(nullptr);
 }
 
-/// Waits for the server, with no frame in between.
-bool ComesToShow(const VirtualDisplay& display, FunctionRef<bool(Color32)> fits) {
+/// Whether the middle of the display comes to show either colour; it waits for the server, with no frame in between.
+bool ComesToShow(const VirtualDisplay& display, Color one, Color other) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!fits(display.Picture().Get(kWidth / 2, kHeight / 2))) {
+  for (;;) {
+    const Color32 shown = display.Picture().Get(kWidth / 2, kHeight / 2);
+    if (shown == Color32::From(one) || shown == Color32::From(other)) return true;
     if (std::chrono::steady_clock::now() > deadline) return false;
   }
-  return true;
 }
 
 TEST(WindowTest, ShowsEveryFrameInTurnAtMostOneFrameLateAndTheLastOneAtTheEnd) {
@@ -92,13 +93,12 @@ TEST(WindowTest, ShowsEveryFrameInTurnAtMostOneFrameLateAndTheLastOneAtTheEnd) {
     Step();
     // Between frames the screen holds the last frame drawn, whether or not the window has shown it yet.
     EXPECT_TRUE(Shows(Screen::Target()->Read(), 10, 10, colours[frame])) << "frame " << frame;
-    if (frame == 0) continue;
-    EXPECT_TRUE(ComesToShow(display, [&](Color32 shown) {
-      return shown == Color32::From(colours[frame]) || shown == Color32::From(colours[frame - 1]);
-    })) << "frame " << frame << " or the one before";
+    if (frame > 0) {
+      EXPECT_TRUE(ComesToShow(display, colours[frame - 1], colours[frame])) << "frame " << frame;
+    }
   }
   Application::On(Application::Stage::LastFrameDrawn)();
-  EXPECT_TRUE(ComesToShow(display, [&](Color32 shown) { return shown == Color32::From(colours.back()); }));
+  EXPECT_TRUE(ComesToShow(display, colours.back(), colours.back())) << "the last frame";
 }
 
 TEST(WindowTest, WithNoOpenGlNamesThePackagesToInstall) {

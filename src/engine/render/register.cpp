@@ -112,7 +112,12 @@ void RegisterPipeline() {
 void JoinApplication() {
   using Application::Stage;
   Application::On(Stage::Open).Add([] { Window::Open(Application::Options().headless); });
-  Frame::On(Frame::Phase::Events).Add(&Window::PumpEvents);
+  Frame::On(Frame::Phase::Events).Add([] {
+    // After a wait for its turn, the driver has had time to draw the frame before: it is shown now, not after this
+    // frame's scripts, which would only add to its delay.
+    if (Application::WaitedForFrame()) Window::Present();
+    Window::PumpEvents();
+  });
   Frame::On(Frame::Phase::Draw).Add([] {
     Graphics::RenderFrame();
     Window::EndFrame();

@@ -134,29 +134,38 @@ BENCHMARK(troops_frame)->Iterations(100);
 
 /// Cost per unit of a marching frame without drawing, with `kCrowd` formations against 20. With `turning`, a model
 /// elsewhere on the map turns in every frame, so that some transform's rotation changes while the units march.
+///
+/// The large crowd's units do not fit in the processor's last cache and the small crowd's do (see
+/// docs/performance.md), so the ratio follows how much of that cache and of the memory's bandwidth other work leaves.
+/// The two sides therefore alternate in many rounds, each stepping its crowd through as many unit steps, so that both
+/// measurements of a round last about as long and meet the machine alike; the medians are compared.
 void CompareGrowth(benchmark::State& state, bool turning) {
-  constexpr int kFrames = 60;
+  constexpr int kFrames = 60;  // of the large crowd in a round; the small one steps as many units
+  constexpr int kSmallCrowd = 20;
   Field field;
   const Ref<Engine::GameObject> model = turning ? Testing::Spawn(kTurningModel) : nullptr;
-  const auto cost_per_unit = [&](size_t formations) {
+  const auto cost_per_unit = [&](size_t formations, int frames) {
     field.Resize(formations);
     const auto units = static_cast<double>(field.Sprites().size());
     const uint32_t turns = model ? model->GetTransform().SubtreeTurns() : 0;
-    const double seconds = Bench::Seconds([] { Step(kFrames); });
+    const double seconds = Bench::Seconds([&] { Step(frames); });
     // Both sides must see the model turn in every frame, or one would be measured without the turns.
-    if (model && model->GetTransform().SubtreeTurns() - turns < kFrames) state.SkipWithError("the model stood still");
+    if (model && model->GetTransform().SubtreeTurns() - turns < static_cast<uint32_t>(frames)) {
+      state.SkipWithError("the model stood still");
+    }
     if (!field.UnitsFaceTheCamera()) state.SkipWithError("a unit lost its angles");
-    return seconds / kFrames / units;
+    return seconds / frames / units;
   };
   Bench::Compare(
-      state, 1.5, [&] { return cost_per_unit(kCrowd); }, [&] { return cost_per_unit(20); });
+      state, 1.5, [&] { return cost_per_unit(kCrowd, kFrames); },
+      [&] { return cost_per_unit(kSmallCrowd, kFrames * kCrowd / kSmallCrowd); });
 }
 
 void troops_growth(benchmark::State& state) { CompareGrowth(state, false); }
-BENCHMARK(troops_growth)->Iterations(5);
+BENCHMARK(troops_growth)->Iterations(15);
 
 void troops_growth_turning(benchmark::State& state) { CompareGrowth(state, true); }
-BENCHMARK(troops_growth_turning)->Iterations(5);
+BENCHMARK(troops_growth_turning)->Iterations(15);
 
 void rebuild_growth(benchmark::State& state) {
   constexpr int kRebuilds = 15;

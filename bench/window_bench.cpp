@@ -1,5 +1,6 @@
-// An empty frame of the program in a window on a virtual display, against the same frame off screen; beside them, a
-// bare window that only clears and swaps, for what the driver and the display cost by themselves.
+// Frames of the program in a window on a virtual display, against the same frames off screen: an empty one, beside a
+// bare window that only clears and swaps, for what the driver and the display cost by themselves; and one in which a
+// script moves 15,000 sprites.
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
@@ -42,12 +43,12 @@ function GameTick()
 end
 )lua";
 
-/// The program running the script, in a window or off screen, in a process of its own.
-class EmptyFrames {
+/// The program running a script that says "ready" and reads how many frames to make next, as `kScript` does, in a
+/// window or off screen, in a process of its own.
+class Frames {
  public:
-  EmptyFrames(const std::string& name, bool headless) : m_picture(Testing::ScratchFolder() + "/" + name + ".png") {
-    const std::string script = Testing::ScratchFolder() + "/empty_frames.lua";
-    Engine::Files::Write(script, std::string(kScript));
+  Frames(const std::string& name, const std::string& script, bool headless, int warm_up_frames = kWarmUpFrames)
+      : m_picture(Testing::ScratchFolder() + "/" + name + ".png") {
     std::vector<std::string> command{Testing::BuildFolder() + "/marchland",
                                      "--data",
                                      Testing::ScratchFolder() + "/" + name,
@@ -59,7 +60,7 @@ class EmptyFrames {
     if (headless) command.insert(command.end(), {"--headless", "--screenshot", m_picture});
     m_program.emplace(command);
     if (m_program->ReadLine() != "ready") throw Engine::Error("the program did not start");
-    Seconds(kWarmUpFrames);
+    Seconds(warm_up_frames);
   }
 
   /// Of wall time, for that many whole frames.
@@ -130,16 +131,24 @@ class BareWindow {
   SDL_GLContext m_context = nullptr;
 };
 
-void window_frame(benchmark::State& state) {
-  std::optional<Testing::VirtualDisplay> display;
+/// False when there is no Xvfb, which the benchmark is then skipped for.
+bool OpenDisplay(benchmark::State& state, std::optional<Testing::VirtualDisplay>& display) {
   try {
     display.emplace(Engine::Screen::kFirstWidth, Engine::Screen::kFirstHeight);
+    return true;
   } catch (const std::exception& error) {
     state.SkipWithError(fmt::format("needs Xvfb (the package xvfb) for a window: {}", error.what()).c_str());
-    return;
+    return false;
   }
-  EmptyFrames window("window", false);
-  EmptyFrames off_screen("off_screen", true);
+}
+
+void window_frame(benchmark::State& state) {
+  std::optional<Testing::VirtualDisplay> display;
+  if (!OpenDisplay(state, display)) return;
+  const std::string script = Testing::ScratchFolder() + "/empty_frames.lua";
+  Engine::Files::Write(script, std::string(kScript));
+  Frames window("window", script, false);
+  Frames off_screen("off_screen", script, true);
   Bench::Compare(
       state, 1.3, [&] { return window.Seconds(kFramesPerRound) / kFramesPerRound; },
       [&] { return off_screen.Seconds(kFramesPerRound) / kFramesPerRound; });
@@ -170,5 +179,31 @@ void window_frame(benchmark::State& state) {
   if (bare_shown.pixels != off_screen_picture.pixels) state.SkipWithError("the bare window shows another picture");
 }
 BENCHMARK(window_frame)->Iterations(30);
+
+/// The crowd of the comparison with peers (bench/peers/client_sprites.lua): 15,000 sprites of one atlas that a script
+/// moves in every frame, in a window against off screen. Off screen the driver draws a frame while the next one runs
+/// its script; a window that waited for its picture before the next frame began would cost both one after the other.
+void window_motion(benchmark::State& state) {
+  constexpr int kMotionFrames = 10;
+  std::optional<Testing::VirtualDisplay> display;
+  if (!OpenDisplay(state, display)) return;
+  const std::string peers = Testing::SourceFolder() + "/bench/peers";
+  setenv("PEERS_FOLDER", peers.c_str(), 1);
+  Frames window("moving_window", peers + "/client_sprites.lua", false, kMotionFrames);
+  Frames off_screen("moving_off_screen", peers + "/client_sprites.lua", true, kMotionFrames);
+  Bench::Compare(
+      state, 1.15, [&] { return window.Seconds(kMotionFrames) / kMotionFrames; },
+      [&] { return off_screen.Seconds(kMotionFrames) / kMotionFrames; });
+
+  // A window shows a frame once the next has run its script: one frame more puts the last frame of the rounds on the
+  // display. Off screen, the last frame draws the crowd where the rounds left it.
+  window.Seconds(1);
+  const Engine::Bitmap shown = display->Picture();
+  const int window_status = window.Finish();
+  const int off_screen_status = off_screen.Finish();
+  if (window_status != 0 || off_screen_status != 0) return state.SkipWithError("the program logged an error");
+  if (shown.pixels != off_screen.Picture().pixels) state.SkipWithError("the window shows another picture");
+}
+BENCHMARK(window_motion)->Iterations(15);
 
 }  // namespace

@@ -5,7 +5,8 @@ Each comparison runs both sides in the same run, in alternating rounds, and give
 
 - an empty frame in a window, and 15,000 sprites of one atlas that a script moves every frame, against LOVE 11.4
   (a SpriteBatch, sorted from the back to the front), each program in a window of its own on a virtual display of its
-  own, with a swap interval of 0 on both sides; the pictures on the two displays are compared;
+  own, with a swap interval of 0 on both sides; the pictures on the two displays are compared. The sprites are
+  measured again against LOVE with its JIT compiler off, since LOVE's scripts run on LuaJIT and the client's on Lua;
 - the peak resident memory of the two sprite programs after those rounds;
 - the first frame of a new start, against a trivial LOVE game (a clear);
 - the Lua binding and download rows, read from the client's own benchmarks against the plain Lua C API and libcurl.
@@ -114,8 +115,9 @@ def client(script, data, display):
                     os.path.join(HERE, script), "--fixed-step", SECONDS_PER_FRAME], display)
 
 
-def peer(game, display):
-    return Program(["love", os.path.join(HERE, "love")], display, {"PEER_GAME": game})
+def peer(game, display, jit=True):
+    return Program(["love", os.path.join(HERE, "love")], display,
+                   {"PEER_GAME": game, **({} if jit else {"PEER_JIT": "off"})})
 
 
 def save_png(path, rgb):
@@ -223,6 +225,13 @@ def main():
             row, memory = frames_row("15,000 moving sprites", "a script moves 15,000 sprites of one atlas each frame",
                                      lambda d: client("client_sprites.lua", data, d), lambda d: peer("sprites", d),
                                      displays, args.rounds, max(args.frames // 10, 5), args.pictures)
+            row["note"] += "; aim: 1.2"
+            rows.append(row)
+            row, _ = frames_row("15,000 moving sprites, JIT off",
+                                "the same, against LOVE with jit.off(), its scripts interpreted",
+                                lambda d: client("client_sprites.lua", data, d),
+                                lambda d: peer("sprites", d, jit=False),
+                                displays, args.rounds, max(args.frames // 10, 5), args.pictures)
             rows.append(row)
             rows.append({"name": "peak memory", "what": "resident, after the rounds of the 15,000 sprites",
                          "client": f"{memory[0] / 1024:.0f} MiB", "peer": f"{memory[1] / 1024:.0f} MiB",

@@ -3,10 +3,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <array>
 #include <chrono>
 
 #include "engine/application/application.h"
-#include "engine/render/gl/device.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/pipeline.h"
@@ -54,7 +54,7 @@ TEST(WindowTest, ShowsThePictureTakesARealClickAndFollowsItsSize) {
   EXPECT_TRUE(Shows(DrawFrame(), 50, 100, kRed));
 }
 
-TEST(WindowTest, DrawsIntoItselfReadsBackWhatItShowsAndKeepsAFrameOnlyWhenAsked) {
+TEST(WindowTest, DrawsIntoItselfAndReadsBackWhatItShows) {
   const VirtualDisplay display(kWidth, kHeight);
   Screen::SetSize(kWidth, kHeight);
   Window::Open(false);
@@ -69,15 +69,36 @@ TEST(WindowTest, DrawsIntoItselfReadsBackWhatItShowsAndKeepsAFrameOnlyWhenAsked)
   const Color32 dark_red = Color32::From({0.5f, 0, 0});
   EXPECT_TRUE(Eventually([&] { return display.Picture().Get(50, 50) == dark_red; }));
   EXPECT_EQ(display.Picture().Get(200, 200), Color32::From(kBlack));
-
-  // A driver may leave nothing of a frame behind it once shown, as this clear does.
-  Window::KeepFrames();
-  Step();
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  Gl::Clear(kGreen, false);
-  EXPECT_TRUE(Shows(Screen::Target()->Read(), 50, 50, {0.5f, 0, 0}));
-  EXPECT_TRUE(Shows(Screen::Target()->Read(), 200, 200, kBlack));
   Graphics::SetPipeline(nullptr);
+}
+
+/// Whether the middle of the display comes to show either colour; it waits for the server, with no frame in between.
+bool ComesToShow(const VirtualDisplay& display, Color one, Color other) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (;;) {
+    const Color32 shown = display.Picture().Get(kWidth / 2, kHeight / 2);
+    if (shown == Color32::From(one) || shown == Color32::From(other)) return true;
+    if (std::chrono::steady_clock::now() > deadline) return false;
+  }
+}
+
+TEST(WindowTest, ShowsEveryFrameInTurnAtMostOneFrameLateAndTheLastOneAtTheEnd) {
+  const VirtualDisplay display(kWidth, kHeight);
+  Screen::SetSize(kWidth, kHeight);
+  Window::Open(false);
+  const auto camera = MakePixelCamera();
+  const std::array<Color, 6> colours{kRed, kGreen, kBlue, kWhite, Color{1, 1, 0}, Color{0, 1, 1}};
+  for (size_t frame = 0; frame < colours.size(); ++frame) {
+    camera->backgroundColor = colours[frame];
+    Step();
+    // Between frames the screen holds the last frame drawn, whether or not the window has shown it yet.
+    EXPECT_TRUE(Shows(Screen::Target()->Read(), 10, 10, colours[frame])) << "frame " << frame;
+    if (frame > 0) {
+      EXPECT_TRUE(ComesToShow(display, colours[frame - 1], colours[frame])) << "frame " << frame;
+    }
+  }
+  Application::On(Application::Stage::LastFrameDrawn)();
+  EXPECT_TRUE(ComesToShow(display, colours.back(), colours.back())) << "the last frame";
 }
 
 TEST(WindowTest, WithNoOpenGlNamesThePackagesToInstall) {

@@ -1,6 +1,8 @@
 -- The peer's side of each comparison, chosen by PEER_GAME: "empty" clears the window to the client camera's
 -- background colour; "sprites" draws and moves the sprites of sprites_common.lua with a SpriteBatch. Frames are run as
--- peers.py asks, with the client's protocol (see client_driver.lua).
+-- peers.py asks, with the client's protocol (see client_driver.lua). PEER_JIT=off turns LuaJIT's compiler off, so
+-- that the scripts are interpreted, as the client's are.
+if os.getenv("PEER_JIT") == "off" then jit.off() end
 local folder = os.getenv("PEERS_FOLDER")
 local Shared = dofile(folder .. "/sprites_common.lua")
 local W, H, SIDE = Shared.WIDTH, Shared.HEIGHT, Shared.SIDE

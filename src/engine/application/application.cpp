@@ -24,6 +24,7 @@ struct State {
   ThreadPriority loading_priority = ThreadPriority::Normal;
   std::optional<int> quit_status;
   bool quitting = false;
+  bool waited_for_frame = false;
 };
 
 State& Self() { return Lasting<State>(); }
@@ -56,6 +57,7 @@ const std::string& TemporaryCachePath() { return Self().cache_path; }
 std::string Version() { return MARCHLAND_VERSION; }
 int TargetFrameRate() { return Self().target_frame_rate; }
 void SetTargetFrameRate(int frames_per_second) { Self().target_frame_rate = frames_per_second; }
+bool WaitedForFrame() { return Self().waited_for_frame; }
 ThreadPriority BackgroundLoadingPriority() { return Self().loading_priority; }
 void SetBackgroundLoadingPriority(ThreadPriority priority) { Self().loading_priority = priority; }
 void Quit(int status) { Self().quit_status = status; }
@@ -88,7 +90,7 @@ int Run() {
   const std::optional<int> frames = Options().frames;
   while (!QuitStatus() && (!frames || Time::FrameCount() < *frames)) {
     Frame::Run();
-    if (!Time::IsStepped()) pacer.Wait(TargetFrameRate());
+    Self().waited_for_frame = !Time::IsStepped() && pacer.Wait(TargetFrameRate());
   }
   On(Stage::LastFrameDrawn).FireGuarded();
   Shutdown();

@@ -42,6 +42,8 @@ std::string Version();
 /// 0 or less sets no limit. A stepped clock is never paced.
 int TargetFrameRate();
 void SetTargetFrameRate(int frames_per_second);
+/// Whether the run waited for this frame's turn at the target frame rate, the frame before having ended early.
+bool WaitedForFrame();
 
 /// How much room background loading may claim beside the frames. Content loads within the content driver's own time
 /// budget on the main thread, so nothing reads this yet: it is kept for a loader that gets a thread of its own.

@@ -11,10 +11,12 @@ FramePacer::Clock::time_point FramePacer::Next(int frames_per_second, Clock::tim
   return m_due;
 }
 
-void FramePacer::Wait(int frames_per_second) {
+bool FramePacer::Wait(int frames_per_second) {
   const Clock::time_point now = Clock::now();
   const Clock::time_point due = Next(frames_per_second, now);
-  if (due > now) std::this_thread::sleep_until(due);
+  if (due <= now) return false;
+  std::this_thread::sleep_until(due);
+  return true;
 }
 
 }  // namespace Engine

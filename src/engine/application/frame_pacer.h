@@ -15,8 +15,8 @@ class FramePacer {
 
   /// When the next frame may begin. `now` for 0 frames per second or less, which set no limit.
   Clock::time_point Next(int frames_per_second, Clock::time_point now);
-  /// Sleeps until then.
-  void Wait(int frames_per_second);
+  /// Sleeps until then. Answers whether it had to.
+  bool Wait(int frames_per_second);
 
  private:
   Clock::time_point m_due;

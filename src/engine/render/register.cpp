@@ -111,17 +111,21 @@ void RegisterPipeline() {
 
 void JoinApplication() {
   using Application::Stage;
-  Application::On(Stage::Open).Add([] {
-    Window::Open(Application::Options().headless);
-    if (!Application::Options().screenshot.empty()) Window::KeepFrames();
+  Application::On(Stage::Open).Add([] { Window::Open(Application::Options().headless); });
+  Frame::On(Frame::Phase::Events).Add([] {
+    // After a wait for its turn, the driver has had time to draw the frame before: it is shown now, not after this
+    // frame's scripts, which would only add to its delay.
+    if (Application::WaitedForFrame()) Window::Present();
+    Window::PumpEvents();
   });
-  Frame::On(Frame::Phase::Events).Add(&Window::PumpEvents);
   Frame::On(Frame::Phase::Draw).Add([] {
     Graphics::RenderFrame();
-    Window::Present();
+    Window::EndFrame();
   });
+  // The last frame is still waiting to be shown, so the window's buffers hold it.
   Application::On(Stage::LastFrameDrawn).Add([] {
     if (const std::string& path = Application::Options().screenshot; !path.empty()) Window::SaveScreenshot(path);
+    Window::Present();
   });
   Application::On(Stage::Stop).Add([] { Graphics::SetPipeline(nullptr); });
   Application::On(Stage::Close).Add(&Window::Close);

@@ -23,8 +23,7 @@ struct Screen {
   /// For the window, and for tests. Throws for a side outside 1 to `Bitmap::kMaxSide`.
   static void SetSize(int width, int height);
 
-  /// What cameras with no target draw into. Between frames it holds the last one, except in a window that was not asked
-  /// to keep its frames (`Window::KeepFrames`): there cameras draw into the window itself.
+  /// What cameras with no target draw into; in a window, the window itself. Between frames it holds the last one.
   static const std::shared_ptr<RenderTexture>& Target();
 
   /// Above 0, a frame waits for the display before it is shown.

@@ -7,6 +7,7 @@
 #include "engine/reflect/content_field.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/sprite.h"
+#include "engine/render/window.h"
 
 namespace Engine {
 namespace {
@@ -230,6 +231,8 @@ void RenderTexture::Bind() const {
 }
 
 void RenderTexture::BindAsTarget() const {
+  // The window holds the last frame until it has shown it.
+  if (m_window) Window::Present();
   m_kept = false;
   glBindFramebuffer(GL_FRAMEBUFFER, DrawnFramebuffer());
   glViewport(0, 0, m_width, m_height);
@@ -241,6 +244,7 @@ void RenderTexture::Resolve() const {
 }
 
 void RenderTexture::CopyFrom(const RenderTexture& source) const {
+  if (m_window) Window::Present();
   const GLbitfield what =
       m_format == RenderTextureFormat::Depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT;
   Blit(source.DrawnFramebuffer(), source, DrawnFramebuffer(), m_width, m_height, what);

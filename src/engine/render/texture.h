@@ -115,9 +115,9 @@ class RenderTexture : public Texture {
   Bitmap Read() const;
 
   /// While on, the window's own buffers are this target: what is drawn goes straight to the window, with no copy.
-  /// Their alpha is always 1, and their content is undefined once the window has shown it, so reading or binding this
-  /// takes a copy of what the window holds then; `KeepWindowPicture` takes it before the window shows it. For the
-  /// screen.
+  /// Their alpha is always 1, and their content is undefined once the window has shown it, so the window shows its
+  /// waiting frame (`Window::Present`) just before something draws into this, and reading or binding this takes a copy
+  /// of what the window holds then; `KeepWindowPicture` takes it at once. For the screen.
   void DrawIntoWindow(bool on);
   bool DrawsIntoWindow() const { return m_window; }
   /// Copies what the window holds into this texture, so that reads after the window has shown it see the picture.

@@ -25,7 +25,8 @@ struct State {
   SDL_GLContext context = nullptr;
   bool headless = false;
   bool paused = false;
-  bool keeps_frames = false;
+  bool frame_waits = false;  // to be shown
+  bool has_shown = false;
   int swap_interval = -1;
   GLsync last_frame = nullptr;
 };
@@ -114,8 +115,6 @@ void Open(bool headless) {
   Screen::Target()->DrawIntoWindow(!state.headless);
 }
 
-void KeepFrames() { Lasting<State>().keeps_frames = true; }
-
 void Close() {
   State& state = Lasting<State>();
   if (!state.window) return;
@@ -137,13 +136,22 @@ void PumpEvents() {
   }
 }
 
-void Present() {
+void EndFrame() {
   State& state = Lasting<State>();
   if (!state.context) return;
   if (state.headless || state.paused) return AwaitFrameBefore(state);
+  // The driver starts drawing now, and the swap that shows the frame waits for it to finish.
+  glFlush();
+  state.frame_waits = true;
+  // Until then the window shows nothing, and the first picture is worth more than the overlap.
+  if (!std::exchange(state.has_shown, true)) Present();
+}
+
+void Present() {
+  State& state = Lasting<State>();
+  if (!std::exchange(state.frame_waits, false)) return;
   const int interval = Screen::vSyncCount > 0 ? 1 : 0;
   if (std::exchange(state.swap_interval, interval) != interval) SDL_GL_SetSwapInterval(interval);
-  if (state.keeps_frames) Screen::Target()->KeepWindowPicture();
   SDL_GL_SwapWindow(state.window);
 }
 

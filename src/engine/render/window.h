@@ -9,14 +9,17 @@ namespace Engine::Window {
 /// the package to install, when there is no OpenGL ES 3.
 void Open(bool headless);
 void Close();
-/// From now on each frame is copied before the window shows it, so that the screen's target still holds it between
-/// frames, as it always does with no window. The copy costs a pass over the screen, so only a run that will read the
-/// screen after a frame asks for it.
-void KeepFrames();
 
 /// Hands on what has happened: input, a new size, focus, pause and quit.
 void PumpEvents();
-/// Shows the frame that was drawn. It was drawn into the window itself: see `RenderTexture::DrawIntoWindow`.
+/// Ends a frame's drawing. In a window the frame is shown by the next `Present`: meanwhile the next frame runs its
+/// scripts while the driver draws this one, where showing it at once would wait for the driver to finish. Only the
+/// window's first frame is shown at once. Off screen, and while the window is minimised, this waits for the frame
+/// before to be drawn. Either way the game runs at most one frame ahead of its pictures, and between frames the
+/// screen's target holds the last frame drawn.
+void EndFrame();
+/// Shows the frame that `EndFrame` left waiting, if there is one; the next thing drawn into the window calls it first.
+/// It was drawn into the window itself: see `RenderTexture::DrawIntoWindow`.
 void Present();
 /// The last frame as a PNG file.
 void SaveScreenshot(const std::string& path);

@@ -55,16 +55,26 @@ void RegisterTime() {
   RegisterEnum<Clock>("Engine.Clock", {{"Scaled", Clock::Scaled}, {"Unscaled", Clock::Unscaled}});
   struct TimeClass {};
   Register<TimeClass>("Engine.Time")
+      .Summary("The clocks, in seconds.")
       .StaticProperty("time", Pick<>(&Time::Now))
+      .Doc("Scaled time at the start of this frame.")
       .StaticProperty("unscaledTime", &Time::UnscaledNow)
+      .Doc("The same, which `timeScale` does not slow.")
       .StaticProperty("timeSinceLevelLoad", &Time::SinceSceneLoad)
+      .Doc("Scaled time since the last scene load that replaced the others.")
       .StaticProperty("realtimeSinceStartup", &Time::Real)
+      .Doc("Real time since start-up, read live: it moves within a frame.")
       .StaticProperty("deltaTime", Pick<>(&Time::Delta))
+      .Doc("The scaled length of this frame in seconds, a third of a second at most; move by speed * deltaTime.")
       .StaticProperty("unscaledDeltaTime", &Time::UnscaledDelta)
+      .Doc("The same, which `timeScale` does not slow.")
       .StaticProperty("fixedTime", &Time::FixedNow)
       .StaticProperty("fixedDeltaTime", &Time::FixedDelta, &Time::SetFixedDelta)
+      .Doc("The length of a fixed step, in which physics moves.")
       .StaticProperty("frameCount", &Time::FrameCount)
-      .StaticProperty("timeScale", &Time::Scale, &Time::SetScale);
+      .Doc("1 in the first frame.")
+      .StaticProperty("timeScale", &Time::Scale, &Time::SetScale)
+      .Doc("How fast scaled time runs: 0 stops it, 1 is real time; held between 0 and 100.");
 }
 
 void RegisterLog() {
@@ -88,16 +98,28 @@ void RegisterLog() {
 void RegisterPreferences() {
   struct PreferencesClass {};
   Register<PreferencesClass>("Engine.Preferences")
+      .Summary("Values kept on the device from run to run, in preferences.json of the writable data folder.")
       .Static("HasKey", &Preferences::HasKey)
+      .Doc("Whether the key holds a value.", {"key"})
       .Static("GetInt", &Preferences::GetInt, {0})
+      .Doc("The integer that the key holds, or `fallback` when it holds none or another kind of value.",
+           {"key", "fallback"})
       .Static("GetFloat", &Preferences::GetFloat, {0})
+      .Doc("The number that `SetFloat` stored, or `fallback`.", {"key", "fallback"})
       .Static("GetString", &Preferences::GetString, {""})
+      .Doc("The text that the key holds, or `fallback`.", {"key", "fallback"})
       .Static("SetInt", &Preferences::SetInt)
+      .Doc("Replaces whatever the key held.", {"key", "value"})
       .Static("SetFloat", &Preferences::SetFloat)
+      .Doc("Replaces whatever the key held; an error for an infinite number or NaN.", {"key", "value"})
       .Static("SetString", &Preferences::SetString)
+      .Doc("Replaces whatever the key held.", {"key", "value"})
       .Static("DeleteKey", &Preferences::DeleteKey)
+      .Doc("Forgets the key.", {"key"})
       .Static("DeleteAll", &Preferences::DeleteAll)
-      .Static("Save", &Preferences::Save);
+      .Doc("Forgets every key.")
+      .Static("Save", &Preferences::Save)
+      .Doc("Writes the file now, if anything changed; the client does so at the end of every frame anyway.");
   Frame::On(Frame::Phase::End).Add(&Preferences::Save);
 }
 
@@ -120,6 +142,7 @@ void RegisterApplication() {
   struct ApplicationClass {};
   Register<ApplicationClass>("Engine.Application")
       .Static("Quit", &Application::Quit, {0})
+      .Doc("Ends the run after this frame, with that exit status.", {"status"})
       .StaticProperty("targetFrameRate", &Application::TargetFrameRate, &Application::SetTargetFrameRate)
       .StaticProperty("version", &Application::Version)
       .StaticProperty("isPlaying", [] { return !Application::IsQuitting(); })

@@ -228,6 +228,7 @@ Host.Engine.AnimatorUpdateMode = {
   UnscaledTime = 1,
 }
 
+---The run as a whole: its end, its pace and its folders.
 ---@class Engine.Application
 ---@field targetFrameRate integer
 ---@field version string (read-only)
@@ -480,6 +481,7 @@ Host.Engine.Clock = {
 ---@field attachedRigidbody Engine.Rigidbody? (read-only)
 Host.Engine.Collider = {}
 
+---A colour and its opacity, each channel from 0 to 1.
 ---@class Engine.Color
 ---@field r number
 ---@field g number
@@ -552,6 +554,7 @@ function Host.Engine.CommandBuffer:SetViewProjectionMatrices(p1, p2) end
 ---@param p5? integer
 function Host.Engine.CommandBuffer:DrawMesh(p1, p2, p3, p4, p5) end
 
+---A part of an object: what it does, it does for that object.
 ---@class Engine.Component: Engine.Object
 ---@field transform Engine.Transform (read-only) The object's place in the tree: position, rotation, scale, parent and children.
 ---@field gameObject Engine.GameObject (read-only)
@@ -842,6 +845,7 @@ Host.Engine.ImpulseSource = {}
 
 function Host.Engine.ImpulseSource:GenerateImpulse() end
 
+---Touches, the pointer, keys and axes, as they stand in this frame.
 ---@class Engine.Input
 ---@field touchCount integer (read-only) The touches of this frame; the left mouse button is a touch too.
 ---@field mousePosition Engine.Vector2 (read-only) The pointer in pixels from the lower left of the window.
@@ -1757,6 +1761,7 @@ Host.Engine.PrimitiveType = {
   Quad = 5,
 }
 
+---A rotation. `Quaternion.Euler(x, y, z)` makes one from degrees.
 ---@class Engine.Quaternion
 ---@field x number
 ---@field y number
@@ -2326,9 +2331,9 @@ Host.Engine.TextureWrapMode = {
 ---@field unscaledTime number (read-only) The same, which `timeScale` does not slow.
 ---@field timeSinceLevelLoad number (read-only) Scaled time since the last scene load that replaced the others.
 ---@field realtimeSinceStartup number (read-only) Real time since start-up, read live: it moves within a frame.
----@field deltaTime number (read-only) The scaled length of this frame in seconds, a third of a second at most; move by speed * deltaTime.
+---@field deltaTime number (read-only) The scaled length of this frame, a third of a second at most (in a fixed step, the step's): move by `speed * deltaTime`.
 ---@field unscaledDeltaTime number (read-only) The same, which `timeScale` does not slow.
----@field fixedTime number (read-only)
+---@field fixedTime number (read-only) Scaled time of the last fixed step.
 ---@field fixedDeltaTime number The length of a fixed step, in which physics moves.
 ---@field frameCount integer (read-only) 1 in the first frame.
 ---@field timeScale number How fast scaled time runs: 0 stops it, 1 is real time; held between 0 and 100.
@@ -2517,6 +2522,7 @@ function Host.Engine.Tween:IsActive() end
 ---@return boolean
 function Host.Engine.Tween:IsPlaying() end
 
+---A point, a direction or a size in the plane; a record, so change a copy and assign it back.
 ---@class Engine.Vector2
 ---@field x number
 ---@field y number
@@ -2576,6 +2582,7 @@ function Host.Engine.Vector2.MoveTowards(p1, p2, p3) end
 ---@return Engine.Vector2
 function Host.Engine.Vector2.Scale(p1, p2) end
 
+---A point, a direction or a scale in space; a record, so change a copy and assign it back.
 ---@class Engine.Vector3
 ---@field x number
 ---@field y number

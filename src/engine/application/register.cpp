@@ -65,10 +65,13 @@ void RegisterTime() {
       .StaticProperty("realtimeSinceStartup", &Time::Real)
       .Doc("Real time since start-up, read live: it moves within a frame.")
       .StaticProperty("deltaTime", Pick<>(&Time::Delta))
-      .Doc("The scaled length of this frame in seconds, a third of a second at most; move by speed * deltaTime.")
+      .Doc(
+          "The scaled length of this frame, a third of a second at most (in a fixed step, the step's): move by "
+          "`speed * deltaTime`.")
       .StaticProperty("unscaledDeltaTime", &Time::UnscaledDelta)
       .Doc("The same, which `timeScale` does not slow.")
       .StaticProperty("fixedTime", &Time::FixedNow)
+      .Doc("Scaled time of the last fixed step.")
       .StaticProperty("fixedDeltaTime", &Time::FixedDelta, &Time::SetFixedDelta)
       .Doc("The length of a fixed step, in which physics moves.")
       .StaticProperty("frameCount", &Time::FrameCount)
@@ -141,6 +144,7 @@ void RegisterApplication() {
 
   struct ApplicationClass {};
   Register<ApplicationClass>("Engine.Application")
+      .Summary("The run as a whole: its end, its pace and its folders.")
       .Static("Quit", &Application::Quit, {0})
       .Doc("Ends the run after this frame, with that exit status.", {"status"})
       .StaticProperty("targetFrameRate", &Application::TargetFrameRate, &Application::SetTargetFrameRate)

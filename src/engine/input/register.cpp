@@ -64,6 +64,7 @@ void RegisterGuiEvent() {
 void RegisterInputClass() {
   using enum InputEvent::Kind;
   Register<Input>("Engine.Input")
+      .Summary("Touches, the pointer, keys and axes, as they stand in this frame.")
       .Enum<InputEvent::Kind>("Kind", {{"TouchDown", TouchDown},
                                        {"TouchMove", TouchMove},
                                        {"TouchUp", TouchUp},

@@ -46,6 +46,7 @@ Type<V> RegisterVector(std::string name) {
 
 void RegisterVectors() {
   RegisterVector<Vector2>("Engine.Vector2")
+      .Summary("A point, a direction or a size in the plane; a record, so change a copy and assign it back.")
       .Constructor<float, float>({0, 0})
       .Doc("", {"x", "y"})
       .StaticProperty("one", &Vector2::One)
@@ -59,6 +60,7 @@ void RegisterVectors() {
                       })
       .Static("Scale", Pick<Vector2, Vector2>(&Scale));
   RegisterVector<Vector3>("Engine.Vector3")
+      .Summary("A point, a direction or a scale in space; a record, so change a copy and assign it back.")
       .Field("z", &Vector3::z, kVisibleToLua)
       .Constructor<float, float, float>({0, 0, 0})
       .Doc("", {"x", "y", "z"})
@@ -90,6 +92,7 @@ void RegisterVectors() {
 
 void RegisterRotations() {
   Register<Quaternion>("Engine.Quaternion")
+      .Summary("A rotation. `Quaternion.Euler(x, y, z)` makes one from degrees.")
       .Field("x", &Quaternion::x, kVisibleToLua)
       .Field("y", &Quaternion::y, kVisibleToLua)
       .Field("z", &Quaternion::z, kVisibleToLua)
@@ -142,6 +145,7 @@ Color ParseColor(std::string_view text) {
 
 void RegisterColors() {
   DescribeArithmetic(RegisterChannels<Color>("Engine.Color"))
+      .Summary("A colour and its opacity, each channel from 0 to 1.")
       .Constructor<float, float, float, float>({1})
       .Doc("Each from 0 to 1.", {"r", "g", "b", "a"})
       .Factory(&ParseColor)

@@ -133,7 +133,9 @@ void GameObject::Describe(Type<GameObject>& type) {
 
 void Component::Describe(Type<Component>& type) {
   DescribeQueries(type);
-  type.Property("tag", [](Component& self) { return self.GetGameObject().Tag(); });
+  type.Summary("A part of an object: what it does, it does for that object.").Property("tag", [](Component& self) {
+    return self.GetGameObject().Tag();
+  });
 }
 
 void Behaviour::Describe(Type<Behaviour>& type) {

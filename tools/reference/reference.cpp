@@ -478,7 +478,12 @@ the path to this folder's `lua/` from there:
 }
 ```
 
-A script then declares what it holds as usual, `---@type Engine.Transform`, and `Host.Engine.` completes.
+`Host.Engine.` then completes, and a script may name a class in its own annotations: `---@type Engine.Transform`.
+`GetComponent` and `AddComponent` give a `Component`; say which one it is after the call:
+
+```lua
+local light = go:AddComponent(typeof(Host.Engine.Light)) --[[@as Engine.Light]]
+```
 )";
   return page;
 }
@@ -511,8 +516,8 @@ std::string LuaReturns(const Overload& overload) {
   return Join(results, ", ");
 }
 
-/// `fun(self: C, a: T): R` for a second overload.
-std::string LuaFunctionType(const Overload& overload, std::string_view self) {
+/// `fun(self: C, a: T): R` for a second overload. A constructor gives `made`, never nil.
+std::string LuaFunctionType(const Overload& overload, std::string_view self, std::string_view made = "") {
   std::vector<std::string> parameters;
   if (!self.empty()) parameters.push_back(fmt::format("self: {}", self));
   const std::vector<Parameter> own = ParametersOf(overload);
@@ -521,7 +526,11 @@ std::string LuaFunctionType(const Overload& overload, std::string_view self) {
                                      TypeText(*own[i].shape, Style::LuaParameter, "")));
   }
   std::string text = fmt::format("fun({})", Join(parameters, ", "));
-  if (!overload.results.empty()) text += ": " + LuaReturns(overload);
+  if (!made.empty()) {
+    text += fmt::format(": {}", made);
+  } else if (!overload.results.empty()) {
+    text += ": " + LuaReturns(overload);
+  }
   return text;
 }
 
@@ -602,7 +611,7 @@ void WriteLuaClass(std::string& file, const TypeInfo& type) {
     }
   }
   for (const Overload& overload : members.constructors.overloads) {
-    file += fmt::format("---@overload {}\n", LuaFunctionType(overload, ""));
+    file += fmt::format("---@overload {}\n", LuaFunctionType(overload, "", self));
   }
   if (IsDefaultConstructible(type) && std::ranges::none_of(members.constructors.overloads, &TakesNothing)) {
     file += fmt::format("---@overload fun(): {}\n", self);

@@ -67,7 +67,7 @@ Host.Engine.Toolkit.Graph.Shape = {
 
 ---@class Engine.Toolkit.Image: Engine.Toolkit.Widget
 ---@field color Engine.Color
----@overload fun(p1: Engine.Texture?): Engine.Toolkit.Image?
+---@overload fun(p1: Engine.Texture?): Engine.Toolkit.Image
 ---@overload fun(): Engine.Toolkit.Image
 Host.Engine.Toolkit.Image = {}
 

@@ -690,7 +690,7 @@ Host.Engine.FreeLookCamera = {}
 ---@field scene Engine.Scene? (read-only)
 ---@field activeSelf boolean (read-only) Whether the object itself is switched on, whatever its parents are.
 ---@field activeInHierarchy boolean (read-only) Whether it and all its parents are switched on, so that it updates and draws.
----@overload fun(name?: string, parent?: Engine.Transform?): Engine.GameObject?
+---@overload fun(name?: string, parent?: Engine.Transform?): Engine.GameObject
 Host.Engine.GameObject = {}
 
 ---Whether the object's tag is this one.
@@ -1108,8 +1108,8 @@ function Host.Engine.LuaEnv:Tick() end
 ---@field color Engine.Color
 ---@field mainTexture Engine.Texture?
 ---@field renderQueue integer
----@overload fun(p1: Engine.Shader): Engine.Material?
----@overload fun(p1: Engine.Material): Engine.Material?
+---@overload fun(p1: Engine.Shader): Engine.Material
+---@overload fun(p1: Engine.Material): Engine.Material
 ---@overload fun(): Engine.Material
 Host.Engine.Material = {}
 
@@ -1937,7 +1937,7 @@ Host.Engine.RenderSettings = {}
 ---@field depth integer (read-only)
 ---@field format Engine.RenderTextureFormat (read-only)
 ---@field antiAliasing integer (read-only)
----@overload fun(p1: integer, p2: integer, p3?: integer, p4?: Engine.RenderTextureFormat): Engine.RenderTexture?
+---@overload fun(p1: integer, p2: integer, p3?: integer, p4?: Engine.RenderTextureFormat): Engine.RenderTexture
 ---@overload fun(): Engine.RenderTexture
 Host.Engine.RenderTexture = {}
 
@@ -2282,7 +2282,7 @@ Host.Engine.Texture = {}
 ---@class Engine.Texture2D: Engine.Texture
 ---@field format Engine.TextureFormat (read-only)
 ---@field isReadable boolean (read-only)
----@overload fun(p1: integer, p2: integer, p3?: Engine.TextureFormat, p4?: boolean): Engine.Texture2D?
+---@overload fun(p1: integer, p2: integer, p3?: Engine.TextureFormat, p4?: boolean): Engine.Texture2D
 ---@overload fun(): Engine.Texture2D
 Host.Engine.Texture2D = {}
 

@@ -1163,7 +1163,7 @@ Host.GuardianFormationMap.UnitDummyConfig = {}
 ---@field Offset Engine.Vector3
 ---@field Manual boolean
 ---@field HostPos Engine.Vector3 (read-only)
----@overload fun(p1: Engine.Toolkit.Widget?, p2?: boolean): HUD?
+---@overload fun(p1: Engine.Toolkit.Widget?, p2?: boolean): HUD
 ---@overload fun(): HUD
 Host.HUD = {}
 
@@ -1850,7 +1850,7 @@ Host.ManorData = {}
 ---@field startPosY integer
 ---@field endPosX integer
 ---@field endPosY integer
----@overload fun(p1: integer, p2: Engine.Color, p3: integer, p4: integer, p5: integer, p6: integer): ManorItem?
+---@overload fun(p1: integer, p2: Engine.Color, p3: integer, p4: integer, p5: integer, p6: integer): ManorItem
 Host.ManorItem = {}
 
 ---@class ManorLineMgr
@@ -1885,7 +1885,7 @@ Host.ManorLod3Data = {}
 
 ---@class ManorMapItem
 ---@field lineColor Engine.Color
----@overload fun(p1: integer, p2: integer, p3: integer, p4: integer): ManorMapItem?
+---@overload fun(p1: integer, p2: integer, p3: integer, p4: integer): ManorMapItem
 Host.ManorMapItem = {}
 
 ---@param p1 ManorItem
@@ -2063,7 +2063,7 @@ Host.MapObjectData = {}
 ---@class MapTownItem
 ---@field m_pos Engine.Vector2
 ---@field m_remove_grove_distance number
----@overload fun(p1: Engine.Vector2, p2: number): MapTownItem?
+---@overload fun(p1: Engine.Vector2, p2: number): MapTownItem
 Host.MapTownItem = {}
 
 ---@class MarchLine: Engine.Behaviour
@@ -2367,7 +2367,7 @@ function Host.NightingParticle:DestroyParticle() end
 ---@field TileX integer (read-only)
 ---@field TileY integer (read-only)
 ---@field Grids Host.List<integer> (read-only)
----@overload fun(p1: integer, p2: integer): NoBuildGrids?
+---@overload fun(p1: integer, p2: integer): NoBuildGrids
 Host.NoBuildGrids = {}
 
 ---@param p1 integer
@@ -2392,7 +2392,7 @@ Host.NoBuildObjects = {}
 
 ---@class NormalHUD: HUD
 ---@field ObservableTransform ObservableTransform?
----@overload fun(p1: ObservableTransform?, p2: Engine.Toolkit.Widget?, p3?: boolean): NormalHUD?
+---@overload fun(p1: ObservableTransform?, p2: Engine.Toolkit.Widget?, p3?: boolean): NormalHUD
 ---@overload fun(): NormalHUD
 Host.NormalHUD = {}
 
@@ -2401,7 +2401,7 @@ Host.NormalHUD = {}
 ---@field Max number
 ---@field Factor number
 ---@field Value number
----@overload fun(p1: number, p2: number): Normalize?
+---@overload fun(p1: number, p2: number): Normalize
 Host.Normalize = {}
 
 ---@param p1 number
@@ -2485,7 +2485,7 @@ function Host.ObjectPoolItem:OnDespawn() end
 ---@field Transform Engine.Transform?
 ---@field Position Engine.Vector3
 ---@field LocalPosition Engine.Vector3
----@overload fun(p1: Engine.Transform?): ObservableTransform?
+---@overload fun(p1: Engine.Transform?): ObservableTransform
 ---@overload fun(): ObservableTransform
 Host.ObservableTransform = {}
 
@@ -2613,7 +2613,7 @@ Host.Pos2 = {}
 
 ---@class PosHUD: HUD
 ---@field Pos Engine.Vector3
----@overload fun(p1: Engine.Vector3, p2: Engine.Toolkit.Widget?): PosHUD?
+---@overload fun(p1: Engine.Vector3, p2: Engine.Toolkit.Widget?): PosHUD
 ---@overload fun(): PosHUD
 Host.PosHUD = {}
 
@@ -2876,7 +2876,7 @@ function Host.RedPointMgr.Instance(p1) end
 ---@field modelRoot Engine.Transform? (read-only)
 ---@field parentRoot Engine.Transform? (read-only)
 ---@field MODEL_SHOW integer
----@overload fun(p1: table?, p2: table?): RenderImage?
+---@overload fun(p1: table?, p2: table?): RenderImage
 ---@overload fun(): RenderImage
 Host.RenderImage = {}
 
@@ -3283,7 +3283,7 @@ function Host.TextureSheetAnimationSimple.StopS(p1) end
 ---@class TextureSpriteFetcher: ISpriteFetcher
 ---@field TexturePath string
 ---@field SpritePrefix string
----@overload fun(p1: integer): TextureSpriteFetcher?
+---@overload fun(p1: integer): TextureSpriteFetcher
 Host.TextureSpriteFetcher = {}
 
 ---@class ThirdCamera: Engine.Behaviour
@@ -3934,7 +3934,7 @@ function Host.Vector3X.Set(p1, p2) end
 function Host.Vector3X.Lerp(p1, p2, p3) end
 
 ---@class VideoPlayerInfo
----@overload fun(p1: Engine.VideoPlayer, p2: string): VideoPlayerInfo?
+---@overload fun(p1: Engine.VideoPlayer, p2: string): VideoPlayerInfo
 Host.VideoPlayerInfo = {}
 
 ---@param p1 Engine.RenderTexture?

@@ -10,7 +10,7 @@ Host.Zubo_Render.BufferRenderFeature = {}
 ---@field IsActive boolean (read-only)
 ---@field EvenID integer (read-only)
 ---@field Key integer (read-only)
----@overload fun(p1: integer, p2: Zubo_Render.RenderBufferData?): Zubo_Render.BufferRenderPass?
+---@overload fun(p1: integer, p2: Zubo_Render.RenderBufferData?): Zubo_Render.BufferRenderPass
 Host.Zubo_Render.BufferRenderPass = {}
 
 ---@param p1 integer
@@ -56,5 +56,5 @@ function Host.Zubo_Render.RPGBaseRenderFeature:ExitRPGBattle(p1) end
 ---@field m_renderLayer integer (read-only)
 ---@field m_viewLayer integer (read-only)
 ---@field m_genKey integer (read-only)
----@overload fun(p1: integer, p2: integer, p3: string, p4: integer): Zubo_Render.RenderBufferData?
+---@overload fun(p1: integer, p2: integer, p3: string, p4: integer): Zubo_Render.RenderBufferData
 Host.Zubo_Render.RenderBufferData = {}

@@ -455,7 +455,8 @@ annotations in `lua/` again; a test fails while they differ from what the client
   by `gameObject:AddComponent(typeof(Class))`, not by a constructor. A member of a base class is listed with the base.
 - A parameter shows its name where the class gives one, else only its type; `= value` is what a left-out or nil
   argument stands for. `→` lists the results: the function's own, then its out and ref values as extra results.
-- `T?` may be nil. `integer` passes exactly, all 64 bits; an enumeration is an integer.
+- `T?` may be nil. An `integer` passes exactly, all 64 bits, where the member takes them; one that does not fit a
+  smaller kind is an error. An enumeration's values are integers: `Host.Engine.Space.Self`.
 - A record (`Vector3`, `Color`) is a copy: change it and assign it back. A table with its field names serves too.
 - `List<T>` has `.Count` (and `.Length`), is indexed from 0 and has `Add`, `Insert`, `RemoveAt`, `Remove`,
   `IndexOf`, `Contains` and `Clear`; a list property is live. `Map<K, V>` has `.Count`, `.Keys`, `Add`, `Remove`,
@@ -464,6 +465,7 @@ annotations in `lua/` again; a test fails while they differ from what the client
   a read-write one may also be assigned a function, which then is its only listener.
 - `typeof(Class)` is the class's type object (`type` here), with `Name` and `FullName`.
 - Every scene object also has `IsNull()` and `GetInstanceID()`, and `tostring` gives its name and class.
+- `pairs()` on a class table shows only its statics, constants and nested classes; these pages list the rest.
 
 ## Names in an editor
 

@@ -322,21 +322,23 @@ function Host.Engine.Bounds:Encapsulate(p1) end
 ---@field size Engine.Vector3
 Host.Engine.BoxCollider = {}
 
+---Takes the clicks on the graphics of its object and below it.
 ---@class Engine.Button: Engine.Behaviour
----@field interactable boolean
----@field onClick Host.Event<fun()>
+---@field interactable boolean While false, a click does nothing and the graphic fades.
+---@field onClick Host.Event<fun()> Heard on each click while `interactable`.
 Host.Engine.Button = {}
 
+---Draws what its object looks at along +z, by the layers of `cullingMask`.
 ---@class Engine.Camera: Engine.Behaviour
----@field fieldOfView number
+---@field fieldOfView number The vertical angle of view in degrees, unless `orthographic`.
 ---@field orthographic boolean
----@field orthographicSize number
+---@field orthographicSize number Half the height of the view in world units, when `orthographic`.
 ---@field nearClipPlane number
 ---@field farClipPlane number
----@field depth number
----@field cullingMask integer
+---@field depth number Cameras draw by rising depth, so the highest draws last, over the others.
+---@field cullingMask integer A bit for each layer that it draws; `LayerMask.GetMask(name)` gives one layer's.
 ---@field clearFlags Engine.CameraClearFlags
----@field backgroundColor Engine.Color
+---@field backgroundColor Engine.Color What it clears to, when `clearFlags` is SolidColor.
 ---@field targetTexture Engine.RenderTexture?
 ---@field renderType Engine.CameraRenderType
 ---@field cameraStack Host.List<Engine.Camera>
@@ -347,24 +349,26 @@ Host.Engine.Button = {}
 ---@field pixelHeight integer (read-only)
 ---@field worldToCameraMatrix Engine.Matrix4 (read-only)
 ---@field projectionMatrix Engine.Matrix4 (read-only)
----@field main Engine.Camera? (read-only)
+---@field main Engine.Camera? (read-only) The first enabled camera whose object is tagged "MainCamera"; nil when there is none.
 Host.Engine.Camera = {}
 
 ---@param p1 Engine.Vector3
 ---@return Engine.Vector3
 function Host.Engine.Camera:WorldToViewportPoint(p1) end
 
----@param p1 Engine.Vector3
+---A point of the world in pixels from the lower left, with its distance in front of the camera as z.
+---@param point Engine.Vector3
 ---@return Engine.Vector3
-function Host.Engine.Camera:WorldToScreenPoint(p1) end
+function Host.Engine.Camera:WorldToScreenPoint(point) end
 
 ---@param p1 Engine.Vector3
 ---@return Engine.Vector3
 function Host.Engine.Camera:ViewportToWorldPoint(p1) end
 
----@param p1 Engine.Vector3
+---The point of the world under a pixel, at the distance z in front of the camera.
+---@param point Engine.Vector3
 ---@return Engine.Vector3
-function Host.Engine.Camera:ScreenToWorldPoint(p1) end
+function Host.Engine.Camera:ScreenToWorldPoint(point) end
 
 ---@param p1 Engine.Vector3
 ---@return Engine.Vector3
@@ -379,10 +383,11 @@ function Host.Engine.Camera:ViewportToScreenPoint(p1) end
 ---@overload fun(self: Engine.Camera, p1: Engine.Vector3): Engine.Ray
 function Host.Engine.Camera:ViewportPointToRay(p1) end
 
----@param p1 Engine.Vector2
+---The ray from the near plane through a pixel, as for `Physics.Raycast`.
+---@param point Engine.Vector2
 ---@return Engine.Ray
 ---@overload fun(self: Engine.Camera, p1: Engine.Vector3): Engine.Ray
-function Host.Engine.Camera:ScreenPointToRay(p1) end
+function Host.Engine.Camera:ScreenPointToRay(point) end
 
 function Host.Engine.Camera:Render() end
 
@@ -1063,14 +1068,17 @@ Host.Engine.LoadSceneMode = {
 ---@field errorCount integer (read-only)
 Host.Engine.Log = {}
 
----@param p1 string
-function Host.Engine.Log.Info(p1) end
+---Writes a line to the client log.
+---@param message string
+function Host.Engine.Log.Info(message) end
 
----@param p1 string
-function Host.Engine.Log.Warning(p1) end
+---Writes a warning to the client log.
+---@param message string
+function Host.Engine.Log.Warning(message) end
 
----@param p1 string
-function Host.Engine.Log.Error(p1) end
+---Writes an error to the client log.
+---@param message string
+function Host.Engine.Log.Error(message) end
 
 ---@param p1 fun(a1: string, a2: string, a3: Engine.LogType)|nil
 function Host.Engine.Log.AddListener(p1) end
@@ -1823,17 +1831,19 @@ function Host.Engine.Quaternion.Slerp(p1, p2, p3) end
 function Host.Engine.Quaternion.RotateTowards(p1, p2, p3) end
 
 ---@class Engine.Random
----@field value number (read-only)
+---@field value number (read-only) A number from 0 to 1, both included.
 Host.Engine.Random = {}
 
----@param p1 integer
-function Host.Engine.Random.Seed(p1) end
+---Makes the sequence the same from run to run; until then it differs.
+---@param seed integer
+function Host.Engine.Random.Seed(seed) end
 
----@param p1 number
----@param p2 number
+---A number between the two ends, both included.
+---@param a number
+---@param b number
 ---@return number
----@overload fun(p1: integer, p2: integer): integer
-function Host.Engine.Random.Range(p1, p2) end
+---@overload fun(from: integer, to: integer): integer
+function Host.Engine.Random.Range(a, b) end
 
 ---@class Engine.RawImage: Engine.Graphic
 ---@field texture Engine.Texture?

@@ -89,8 +89,11 @@ void RegisterLog() {
   struct LogClass {};
   Register<LogClass>("Engine.Log")
       .Static("Info", [](std::string_view message) { Log::Write(LogType::Log, message); })
+      .Doc("Writes a line to the client log.", {"message"})
       .Static("Warning", [](std::string_view message) { Log::Write(LogType::Warning, message); })
+      .Doc("Writes a warning to the client log.", {"message"})
       .Static("Error", [](std::string_view message) { Log::Write(LogType::Error, message); })
+      .Doc("Writes an error to the client log.", {"message"})
       .Static("AddListener", &Log::AddListener)
       .Static("RemoveListener", &Log::RemoveListener)
       .StaticProperty("filter", &Log::Filter, &Log::SetFilter)
@@ -138,9 +141,13 @@ void RegisterApplication() {
   struct RandomClass {};
   Register<RandomClass>("Engine.Random")
       .Static("Seed", &Random::Seed)
+      .Doc("Makes the sequence the same from run to run; until then it differs.", {"seed"})
       .Static("Range", Pick<float, float>(&Random::Range))
+      .Doc("A number between the two ends, both included.", {"a", "b"})
       .Static("Range", Pick<int, int>(&Random::Range))
-      .StaticProperty("value", &Random::Value);
+      .Doc("An integer from `from` toward `to`, which is excluded.", {"from", "to"})
+      .StaticProperty("value", &Random::Value)
+      .Doc("A number from 0 to 1, both included.");
 
   struct ApplicationClass {};
   Register<ApplicationClass>("Engine.Application")

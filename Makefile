@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 TARGET ?= all
 FILTER ?= .
 
-.PHONY: build dev run run-starter run-online test sanitize threads fuzz lint format bench bench-peers soak kill-update packages clean
+.PHONY: build dev run run-starter run-online test sanitize threads fuzz lint format bench bench-peers soak kill-update reference packages clean
 
 # $(call compile,PRESET,TARGETS)
 compile = { test -f build/$(1)/build.ninja || cmake --preset $(1); } && cmake --build build/$(1) -j $(JOBS) --target $(2)
@@ -66,6 +66,11 @@ soak: packages
 kill-update: packages
 	@$(call compile,release,app_tests)
 	build/release/app_tests --gtest_also_run_disabled_tests --gtest_filter='KilledUpdate.*'
+
+# The script reference and editor annotations in docs/reference/, from the class descriptions; commit what it writes.
+reference: packages
+	@$(call compile,release,marchland-reference)
+	build/release/marchland-reference docs/reference
 
 lint: packages
 	scripts/format.sh --dry-run --Werror

@@ -55,16 +55,29 @@ void RegisterTime() {
   RegisterEnum<Clock>("Engine.Clock", {{"Scaled", Clock::Scaled}, {"Unscaled", Clock::Unscaled}});
   struct TimeClass {};
   Register<TimeClass>("Engine.Time")
+      .Summary("The clocks, in seconds.")
       .StaticProperty("time", Pick<>(&Time::Now))
+      .Doc("Scaled time at the start of this frame.")
       .StaticProperty("unscaledTime", &Time::UnscaledNow)
+      .Doc("The same, which `timeScale` does not slow.")
       .StaticProperty("timeSinceLevelLoad", &Time::SinceSceneLoad)
+      .Doc("Scaled time since the last scene load that replaced the others.")
       .StaticProperty("realtimeSinceStartup", &Time::Real)
+      .Doc("Real time since start-up, read live: it moves within a frame.")
       .StaticProperty("deltaTime", Pick<>(&Time::Delta))
+      .Doc(
+          "The scaled length of this frame, a third of a second at most (in a fixed step, the step's): move by "
+          "`speed * deltaTime`.")
       .StaticProperty("unscaledDeltaTime", &Time::UnscaledDelta)
+      .Doc("The same, which `timeScale` does not slow.")
       .StaticProperty("fixedTime", &Time::FixedNow)
+      .Doc("Scaled time of the last fixed step.")
       .StaticProperty("fixedDeltaTime", &Time::FixedDelta, &Time::SetFixedDelta)
+      .Doc("The length of a fixed step, in which physics moves.")
       .StaticProperty("frameCount", &Time::FrameCount)
-      .StaticProperty("timeScale", &Time::Scale, &Time::SetScale);
+      .Doc("1 in the first frame.")
+      .StaticProperty("timeScale", &Time::Scale, &Time::SetScale)
+      .Doc("How fast scaled time runs: 0 stops it, 1 is real time; held between 0 and 100.");
 }
 
 void RegisterLog() {
@@ -76,8 +89,11 @@ void RegisterLog() {
   struct LogClass {};
   Register<LogClass>("Engine.Log")
       .Static("Info", [](std::string_view message) { Log::Write(LogType::Log, message); })
+      .Doc("Writes a line to the client log.", {"message"})
       .Static("Warning", [](std::string_view message) { Log::Write(LogType::Warning, message); })
+      .Doc("Writes a warning to the client log.", {"message"})
       .Static("Error", [](std::string_view message) { Log::Write(LogType::Error, message); })
+      .Doc("Writes an error to the client log.", {"message"})
       .Static("AddListener", &Log::AddListener)
       .Static("RemoveListener", &Log::RemoveListener)
       .StaticProperty("filter", &Log::Filter, &Log::SetFilter)
@@ -88,16 +104,28 @@ void RegisterLog() {
 void RegisterPreferences() {
   struct PreferencesClass {};
   Register<PreferencesClass>("Engine.Preferences")
+      .Summary("Values kept on the device from run to run, in preferences.json of the writable data folder.")
       .Static("HasKey", &Preferences::HasKey)
+      .Doc("Whether the key holds a value.", {"key"})
       .Static("GetInt", &Preferences::GetInt, {0})
+      .Doc("The integer that the key holds, or `fallback` when it holds none or another kind of value.",
+           {"key", "fallback"})
       .Static("GetFloat", &Preferences::GetFloat, {0})
+      .Doc("The number that `SetFloat` stored, or `fallback`.", {"key", "fallback"})
       .Static("GetString", &Preferences::GetString, {""})
+      .Doc("The text that the key holds, or `fallback`.", {"key", "fallback"})
       .Static("SetInt", &Preferences::SetInt)
+      .Doc("Replaces whatever the key held.", {"key", "value"})
       .Static("SetFloat", &Preferences::SetFloat)
+      .Doc("Replaces whatever the key held; an error for an infinite number or NaN.", {"key", "value"})
       .Static("SetString", &Preferences::SetString)
+      .Doc("Replaces whatever the key held.", {"key", "value"})
       .Static("DeleteKey", &Preferences::DeleteKey)
+      .Doc("Forgets the key.", {"key"})
       .Static("DeleteAll", &Preferences::DeleteAll)
-      .Static("Save", &Preferences::Save);
+      .Doc("Forgets every key.")
+      .Static("Save", &Preferences::Save)
+      .Doc("Writes the file now, if anything changed; the client does so at the end of every frame anyway.");
   Frame::On(Frame::Phase::End).Add(&Preferences::Save);
 }
 
@@ -113,13 +141,19 @@ void RegisterApplication() {
   struct RandomClass {};
   Register<RandomClass>("Engine.Random")
       .Static("Seed", &Random::Seed)
+      .Doc("Makes the sequence the same from run to run; until then it differs.", {"seed"})
       .Static("Range", Pick<float, float>(&Random::Range))
+      .Doc("A number between the two ends, both included.", {"a", "b"})
       .Static("Range", Pick<int, int>(&Random::Range))
-      .StaticProperty("value", &Random::Value);
+      .Doc("An integer from `from` toward `to`, which is excluded.", {"from", "to"})
+      .StaticProperty("value", &Random::Value)
+      .Doc("A number from 0 to 1, both included.");
 
   struct ApplicationClass {};
   Register<ApplicationClass>("Engine.Application")
+      .Summary("The run as a whole: its end, its pace and its folders.")
       .Static("Quit", &Application::Quit, {0})
+      .Doc("Ends the run after this frame, with that exit status.", {"status"})
       .StaticProperty("targetFrameRate", &Application::TargetFrameRate, &Application::SetTargetFrameRate)
       .StaticProperty("version", &Application::Version)
       .StaticProperty("isPlaying", [] { return !Application::IsQuitting(); })

@@ -64,6 +64,7 @@ void RegisterGuiEvent() {
 void RegisterInputClass() {
   using enum InputEvent::Kind;
   Register<Input>("Engine.Input")
+      .Summary("Touches, the pointer, keys and axes, as they stand in this frame.")
       .Enum<InputEvent::Kind>("Kind", {{"TouchDown", TouchDown},
                                        {"TouchMove", TouchMove},
                                        {"TouchUp", TouchUp},
@@ -80,15 +81,29 @@ void RegisterInputClass() {
               },
               {0, 0})
       .StaticProperty("touchCount", &Input::TouchCount)
+      .Doc("The touches of this frame; the left mouse button is a touch too.")
       .StaticProperty("mousePosition", &Input::MousePosition)
+      .Doc("The pointer in pixels from the lower left of the window.")
       .Static("GetTouch", &Input::GetTouch)
+      .Doc("A touch of this frame by index from 0, in the order in which they began.", {"index"})
       .Static("GetMouseButton", &Input::GetMouseButton)
+      .Doc("Whether the button is held: 0 left, 1 right, 2 middle. The first finger is also the left button.",
+           {"button"})
       .Static("GetMouseButtonDown", &Input::GetMouseButtonDown)
+      .Doc("Whether the button went down in this frame.", {"button"})
       .Static("GetMouseButtonUp", &Input::GetMouseButtonUp)
+      .Doc("Whether the button went up in this frame.", {"button"})
       .Static("GetKey", &Input::GetKey)
+      .Doc("Whether the key is held.", {"key"})
       .Static("GetKeyDown", &Input::GetKeyDown)
+      .Doc("Whether the key went down in this frame.", {"key"})
       .Static("GetKeyUp", &Input::GetKeyUp)
-      .Static("GetAxis", &Input::GetAxis);
+      .Doc("Whether the key went up in this frame.", {"key"})
+      .Static("GetAxis", &Input::GetAxis)
+      .Doc(
+          "\"Movement X\" or \"Movement Y\": -1, 0 or 1 from the arrows and W, A, S, D; \"Mouse ScrollWheel\": 0.1 "
+          "a notch.",
+          {"name"});
 }
 
 }  // namespace

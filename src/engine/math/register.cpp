@@ -13,7 +13,9 @@ namespace {
 template <class V>
 Type<V> DescribeArithmetic(Type<V> type) {
   return type.Static("Lerp", [](V a, V b, float t) { return Lerp(a, b, t); })
+      .Doc("The value a fraction `t` of the way from `a` to `b`, with `t` held between 0 and 1.", {"a", "b", "t"})
       .Static("LerpUnclamped", [](V a, V b, float t) { return LerpUnclamped(a, b, t); })
+      .Doc("The same, with `t` not held.", {"a", "b", "t"})
       .Operator("__add", [](V a, V b) { return a + b; })
       .Operator("__sub", [](V a, V b) { return a - b; })
       .Operator("__mul", [](V v, float k) { return v * k; })
@@ -27,11 +29,14 @@ Type<V> RegisterVector(std::string name) {
       .Field("x", &V::x, kVisibleToLua)
       .Field("y", &V::y, kVisibleToLua)
       .Property("magnitude", &Magnitude<V>)
+      .Doc("Its length.")
       .Property("sqrMagnitude", &SqrMagnitude<V>)
       .Property("normalized", &Normalized<V>)
+      .Doc("The same direction with length 1.")
       .StaticProperty("zero", [] { return V{}; })
       .Static("Dot", [](V a, V b) { return Dot(a, b); })
       .Static("Distance", &Distance<V>)
+      .Doc("How far apart two points are.", {"a", "b"})
       .Static("Angle", &Angle<V>)
       .Static("MoveTowards", &MoveTowards<V>)
       .Operator("__div", [](V v, float k) { return v / k; })
@@ -41,7 +46,9 @@ Type<V> RegisterVector(std::string name) {
 
 void RegisterVectors() {
   RegisterVector<Vector2>("Engine.Vector2")
+      .Summary("A point, a direction or a size in the plane; a record, so change a copy and assign it back.")
       .Constructor<float, float>({0, 0})
+      .Doc("", {"x", "y"})
       .StaticProperty("one", &Vector2::One)
       .StaticProperty("right",
                       [] {
@@ -53,8 +60,10 @@ void RegisterVectors() {
                       })
       .Static("Scale", Pick<Vector2, Vector2>(&Scale));
   RegisterVector<Vector3>("Engine.Vector3")
+      .Summary("A point, a direction or a scale in space; a record, so change a copy and assign it back.")
       .Field("z", &Vector3::z, kVisibleToLua)
       .Constructor<float, float, float>({0, 0, 0})
+      .Doc("", {"x", "y", "z"})
       .StaticProperty("one", &Vector3::One)
       .StaticProperty("right", &Vector3::Right)
       .StaticProperty("up", &Vector3::Up)
@@ -77,11 +86,13 @@ void RegisterVectors() {
   RegisterVector<Vector4>("Engine.Vector4")
       .Field("z", &Vector4::z, kVisibleToLua)
       .Field("w", &Vector4::w, kVisibleToLua)
-      .Constructor<float, float, float, float>({0, 0, 0, 0});
+      .Constructor<float, float, float, float>({0, 0, 0, 0})
+      .Doc("", {"x", "y", "z", "w"});
 }
 
 void RegisterRotations() {
   Register<Quaternion>("Engine.Quaternion")
+      .Summary("A rotation. `Quaternion.Euler(x, y, z)` makes one from degrees.")
       .Field("x", &Quaternion::x, kVisibleToLua)
       .Field("y", &Quaternion::y, kVisibleToLua)
       .Field("z", &Quaternion::z, kVisibleToLua)
@@ -134,8 +145,11 @@ Color ParseColor(std::string_view text) {
 
 void RegisterColors() {
   DescribeArithmetic(RegisterChannels<Color>("Engine.Color"))
+      .Summary("A colour and its opacity, each channel from 0 to 1.")
       .Constructor<float, float, float, float>({1})
+      .Doc("Each from 0 to 1.", {"r", "g", "b", "a"})
       .Factory(&ParseColor)
+      .Doc("From an HTML colour such as \"#ff8000\".", {"html"})
       .Property("linear", &Color::Linear)
       .StaticProperty("white", &Color::White)
       .StaticProperty("black", &Color::Black)

@@ -80,6 +80,40 @@ struct Parameter<const TypeInfo&> {
   static void WriteBack(Writer&, Held) {}
 };
 
+/// What a function gives back, as the reference shows it: a pair or a tuple is several results.
+template <class R>
+struct ResultShapes {
+  static constexpr std::array<Shape, 1> kShapes{ShapeOf<R>()};
+};
+template <>
+struct ResultShapes<void> {
+  static constexpr std::array<Shape, 0> kShapes{};
+};
+template <class A, class B>
+struct ResultShapes<std::pair<A, B>> {
+  static constexpr std::array<Shape, 2> kShapes{ShapeOf<A>(), ShapeOf<B>()};
+};
+template <class... Ts>
+struct ResultShapes<std::tuple<Ts...>> {
+  static constexpr std::array<Shape, sizeof...(Ts)> kShapes{ShapeOf<Ts>()...};
+};
+
+template <class P>
+constexpr bool kWritesBack = Parameter<P>::kShape.kind == Shape::Out || requires {
+  requires Parameter<P>::kIsRef;
+};
+
+/// The result, then each out and ref value.
+template <class R, class... Ps>
+constexpr auto ResultsOf() {
+  using Own = ResultShapes<std::remove_cvref_t<R>>;
+  std::array<Shape, Own::kShapes.size() + (size_t{kWritesBack<Ps>} + ... + 0)> all{};
+  size_t next = 0;
+  for (const Shape& shape : Own::kShapes) all[next++] = shape;
+  ((kWritesBack<Ps> ? void(all[next++] = ShapeOf<typename Parameter<Ps>::Held>()) : void()), ...);
+  return all;
+}
+
 /// A collection given by plain reference is live; everything else is a copy or a handle.
 template <class T>
 void WriteVariable(Writer& writer, T& value) {
@@ -114,6 +148,7 @@ template <class Self, class F, class R, size_t... kIndex, class... Ps>
 struct Binding<Self, F, R, std::index_sequence<kIndex...>, Ps...> {
   struct Slots : ArgumentSlot<kIndex, Ps>... {};
   static constexpr std::array<Shape, sizeof...(Ps)> kShapes{Parameter<Ps>::kShape...};
+  static constexpr auto kResults = ResultsOf<R, Ps...>();
 
   static R Apply(F function, [[maybe_unused]] void* root, [[maybe_unused]] Slots& slots) {
     if constexpr (std::is_void_v<Self>) {
@@ -156,6 +191,7 @@ struct Bound {
   ErasedPointer function;
   std::span<const Shape> parameters;
   RunOnNumbers run_on_numbers = nullptr;
+  std::span<const Shape> results;
 };
 
 template <class P>
@@ -166,7 +202,7 @@ Bound BindAs(F function) {
   using Thunk = Binding<Self, F, R, std::index_sequence_for<Ps...>, Ps...>;
   RunOnNumbers on_numbers = nullptr;
   if constexpr ((NumberParameter<Ps> && ...) && sizeof...(Ps) <= kMostNumbers) on_numbers = &Thunk::RunOnNumbers;
-  return {&Thunk::Run, ErasedPointer(function), Thunk::kShapes, on_numbers};
+  return {&Thunk::Run, ErasedPointer(function), Thunk::kShapes, on_numbers, Thunk::kResults};
 }
 
 template <class R, class... Ps>
@@ -218,7 +254,8 @@ template <class R, class... Args>
 struct Convert<Callback<R(Args...)>> {
   using Native = Callback<R(Args...)>;
   using Target = typename Native::Target;
-  static constexpr Shape kShape{Shape::Function, true};
+  static constexpr std::array<Shape, sizeof...(Args)> kArguments{ShapeOf<Args>()...};
+  static constexpr Shape kShape{Shape::Function, true, nullptr, Shape::Plain, kArguments};
 
   class ScriptTarget final : public Target {
    public:
@@ -256,7 +293,7 @@ template <class Signature>
 struct Convert<Event<Signature>> {
   using Native = Event<Signature>;
   using Listener = typename Native::Listener;
-  static constexpr Shape kShape{Shape::Function, true};
+  static constexpr Shape kShape{Shape::Function, true, nullptr, Shape::Event, Convert<Listener>::kArguments};
 
   /// Assigning a function makes it the only listener; nil leaves none.
   static Native Read(const Reader& reader) {

@@ -46,6 +46,18 @@ struct Convert {
   static void Remap(T& record, const CloneMap& clones) { clones.RemapFields(TypeOf<T>(), &record); }
 };
 
+/// The same, and nil too.
+constexpr Shape WithNil(Shape shape) {
+  shape.takes_nil = true;
+  return shape;
+}
+
+/// How a value of `T` looks from outside, also for a type that is only ever written; the reference shows it.
+template <class T>
+constexpr Shape ShapeOf();
+template <class... Ts>
+inline constexpr std::array<Shape, sizeof...(Ts)> kShapesOf{ShapeOf<Ts>()...};
+
 template <class T>
 T ReadValue(const Reader& reader) {
   return Convert<T>::Read(reader);
@@ -103,7 +115,7 @@ struct Convert<T> {
   // Only an enumeration with a fixed underlying type may be list-initialised from an integer.
   static_assert(
       requires { T{std::underlying_type_t<T>{}}; }, "give the enumeration a fixed underlying type");
-  static constexpr Shape kShape{Shape::Integer};
+  static constexpr Shape kShape{Shape::Integer, false, &TypeOf<T>};
   static T Read(const Reader& reader) { return static_cast<T>(reader.Enumerator(TypeOf<T>())); }
   static void Write(Writer& writer, T value) { writer.Integer(static_cast<int64_t>(value)); }
 };
@@ -149,7 +161,7 @@ struct Convert<Argument> {
 
 template <class T>
 struct Convert<std::optional<T>> {
-  static constexpr Shape kShape{Convert<T>::kShape.kind, true, Convert<T>::kShape.type};
+  static constexpr Shape kShape = WithNil(Convert<T>::kShape);
   static std::optional<T> Read(const Reader& reader) {
     if (reader.Kind() == ValueKind::Nil) return std::nullopt;
     return ReadValue<T>(reader);
@@ -261,7 +273,7 @@ template <class List>
 struct ConvertList {
   using T = typename List::value_type;
   static constexpr bool kGrows = requires(List & list) { list.clear(); };
-  static constexpr Shape kShape{Shape::Collection};
+  static constexpr Shape kShape{Shape::Collection, false, nullptr, Shape::List, kShapesOf<T>};
 
   static List Read(const Reader& reader) {
     List list{};
@@ -325,7 +337,7 @@ struct Convert<std::span<T>> {
 template <class T>
 struct Convert<SharedList<T>> {
   using List = ConvertList<std::vector<T>>;
-  static constexpr Shape kShape{Shape::Collection, true};
+  static constexpr Shape kShape = WithNil(List::kShape);
 
   static SharedList<T> Read(const Reader& reader) {
     if (reader.Kind() == ValueKind::Nil) return nullptr;
@@ -347,7 +359,7 @@ struct ConvertMap {
   using K = typename Map::key_type;
   using V = typename Map::mapped_type;
   static constexpr bool kOrdered = requires(Map & map) { map.Clear(); };
-  static constexpr Shape kShape{Shape::Collection};
+  static constexpr Shape kShape{Shape::Collection, false, nullptr, Shape::Map, kShapesOf<K, V>};
 
   static Map Read(const Reader& reader) {
     Map map;
@@ -409,5 +421,30 @@ struct Convert<std::map<K, V, Less>> : ConvertMap<std::map<K, V, Less>> {};
 
 template <class K, class V, class Hash>
 struct Convert<std::unordered_map<K, V, Hash>> : ConvertMap<std::unordered_map<K, V, Hash>> {};
+
+template <class T>
+constexpr Shape ShapeOf() {
+  using V = std::remove_cvref_t<T>;
+  if constexpr (std::is_void_v<V>) {
+    return {};
+  } else if constexpr (requires { Convert<V>::kShape; }) {
+    return Convert<V>::kShape;
+  } else if constexpr (std::same_as<V, const char*>) {
+    return {Shape::Text, true};
+  } else if constexpr (std::is_pointer_v<V>) {
+    return WithNil(ShapeOf<std::remove_pointer_t<V>>());
+  } else if constexpr (std::is_polymorphic_v<V>) {
+    return {Shape::Instance, false, &TypeOf<V>};
+  } else if constexpr (std::same_as<V, TypeInfo>) {
+    return {Shape::Type};
+  } else if constexpr (requires {
+                         typename V::element_type;
+                         V::extent;
+                       }) {
+    return {Shape::Collection, false, nullptr, Shape::List, kShapesOf<typename V::element_type>};
+  } else {
+    return {};
+  }
+}
 
 }  // namespace Engine

@@ -38,10 +38,15 @@ class ErasedPointer {
 /// What a parameter takes: enough to choose among overloads.
 struct Shape {
   enum Kind { Boolean, Integer, Number, Text, Instance, Record, Collection, Function, Type, Any, Out };
+  /// What the reference tells apart beyond the kind.
+  enum Detail : uint8_t { Plain, List, Map, Event };
 
   Kind kind = Any;
   bool takes_nil = false;
-  TypeInfo& (*type)() = nullptr;  // Of an instance or a record.
+  TypeInfo& (*type)() = nullptr;  // Of an instance, a record or an enumeration.
+  Detail detail = Plain;
+  /// For the reference: a list's element, a map's key and value, a function's parameters.
+  std::span<const Shape> inner;
 };
 
 /// Runs a function whose parameters are all floating-point numbers on that many numbers.
@@ -57,6 +62,11 @@ struct Overload {
   std::vector<Argument> defaults;  // Of the last parameters.
   /// Null unless every parameter is a floating-point number: then a caller that holds numbers may skip the readers.
   RunOnNumbers run_on_numbers = nullptr;
+  /// What it gives back: its result, or each of a pair's or tuple's, then its out and ref values.
+  std::span<const Shape> results;
+  /// What the reference says of it: one line, and the names of its parameters (out values excepted).
+  std::string summary;
+  std::vector<std::string> names;
 
   /// How many arguments it takes; out values take none.
   int Arity() const;
@@ -98,6 +108,7 @@ struct Property {
   bool writes_variable = false;
   Overload getter;
   Overload setter;
+  std::string summary;  // One line for the reference.
 };
 
 struct Operation {
@@ -123,6 +134,7 @@ struct MemberTables {
   std::vector<Constant> constants;
   /// Sets a record from a text in content.
   void (*from_text)(std::string_view text, void* record) = nullptr;
+  std::string summary;  // Of the class, one line for the reference.
 };
 
 /// The fields of a class, those of its bases first.

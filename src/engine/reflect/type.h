@@ -27,8 +27,14 @@ class TypeBuilder {
   void AddOverload(Scope scope, std::string_view name, const Bound& function, Defaults defaults);
   void AddConstant(std::string_view name, const Argument& value);
   std::list<Property>& Properties(Scope scope) const;
+  void AddSummary(std::string_view text);
+  void AddDoc(std::string_view text, std::initializer_list<std::string_view> parameters);
+  /// What `Doc` describes next: a nested class or enumeration.
+  void DocNext(TypeInfo& type);
 
   TypeInfo* m_type;
+  std::string* m_lastSummary = nullptr;
+  Overload* m_lastOverload = nullptr;
 };
 
 template <class V>
@@ -172,6 +178,20 @@ class Type : private TypeBuilder {
   template <class E>
   Type& Enum(std::string_view name, Enumerators<E> values) {
     RegisterEnum<E>(NestedName(name), values);
+    DocNext(TypeOf<E>());
+    return *this;
+  }
+
+  /// For the reference: what the class is, in one line.
+  Type& Summary(std::string_view text) {
+    AddSummary(text);
+    return *this;
+  }
+
+  /// For the reference: one line on the member, nested class or enumeration described just before, and the names of
+  /// an operation's parameters (out values excepted). Throws when there is none, or it is hidden from Lua.
+  Type& Doc(std::string_view text, std::initializer_list<std::string_view> parameters = {}) {
+    AddDoc(text, parameters);
     return *this;
   }
 
@@ -232,6 +252,7 @@ template <class T>
 template <class Inner, class Base>
 Type<T>& Type<T>::Nested(std::string_view name) {
   Register<Inner, Base>(NestedName(name));
+  DocNext(TypeOf<Inner>());
   return *this;
 }
 

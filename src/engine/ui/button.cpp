@@ -12,7 +12,11 @@ constexpr Color kBlockedTint{0.78f, 0.78f, 0.78f, 0.5f};
 }  // namespace
 
 void Button::Describe(Type<Button>& type) {
-  type.Field("interactable", &Button::interactable, kVisibleToLua).Property("onClick", &Button::onClick);
+  type.Summary("Takes the clicks on the graphics of its object and below it.")
+      .Field("interactable", &Button::interactable, kVisibleToLua)
+      .Doc("While false, a click does nothing and the graphic fades.")
+      .Property("onClick", &Button::onClick)
+      .Doc("Heard on each click while `interactable`.");
 }
 
 void Button::OnPointerDown(const PointerEventData& /*pointer*/) { m_pressed = true; }

@@ -7,11 +7,19 @@
 namespace Engine {
 
 void TextMesh::Describe(Type<TextMesh>& type) {
-  type.Field("text", &TextMesh::text, kVisibleToLua)
+  type.Summary("Text in the world, in its object's xy plane, read looking along +z. Lines end only at line feeds.")
+      .Field("text", &TextMesh::text, kVisibleToLua)
       .Field("characterSize", &TextMesh::characterSize, kVisibleToLua)
+      .Doc(
+          "How tall the font's size is in the object's own units, before its scale: letters of `fontSize` pixels "
+          "span `characterSize` units. 1 by default.")
       .Field("fontSize", &TextMesh::fontSize, kVisibleToLua)
+      .Doc(
+          "The pixels that the letters are drawn with, which is also what `outline` counts in; it changes their "
+          "sharpness, not their size in the world.")
       .Field("bold", &TextMesh::bold, kVisibleToLua)
       .Field("anchor", &TextMesh::anchor, kVisibleToLua)
+      .Doc("The point of the text that lies on the object.")
       .Field("color", &TextMesh::color, kVisibleToLua)
       .Field("outline", &TextMesh::outline, kVisibleToLua)
       .Field("outlineColor", &TextMesh::outlineColor, kVisibleToLua);

@@ -24,7 +24,6 @@ import pathlib
 import shutil
 import socket
 import ssl
-import struct
 import subprocess
 import sys
 import tempfile
@@ -114,7 +113,6 @@ BROKEN_ANSWERS = {
                     + b"Content-Length: 1\r\n\r\nx",
     "not-http": b"Welcome to the server!\r\n\r\n",
     "bad-chunk": b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\nzz\r\nabc\r\n",
-    "reset": b"",
     "empty": b"",
 }
 
@@ -127,8 +125,9 @@ class Hostile(http.server.BaseHTTPRequestHandler):
     tenth of a second), long (announces more than it sends), wrong-range (answers a range with another one);
     redirect-http, redirect-port and redirect-loop, each followed by the rest of a path: to that path on a plain HTTP
     port, on another port of the same kind, or to itself again; redirect-file and redirect-ftp, to such an address;
-    close-anyway (ok, with a promise to keep the connection that it breaks); long-header (one header line of a MiB), many-headers (a MiB of short ones), reset (no answer, and a reset
-    connection), empty (no answer), not-http (a line that is no status line), bad-chunk (a chunk of no length);
+    close-anyway (ok, with a promise to keep the connection that it breaks); long-header (one header line of a MiB),
+    many-headers (a MiB of short ones), empty (no answer), not-http (a line that is no status line), bad-chunk (a
+    chunk of no length);
     told: the fault of the first line "PATTERN FAULT" of FOLDER/told whose pattern matches the file's name, else ok.
     """
 
@@ -193,9 +192,7 @@ class Hostile(http.server.BaseHTTPRequestHandler):
         self.end_headers()
 
     def send_broken(self, fault):
-        if fault in ("reset", "empty"):
-            if fault == "reset":
-                self.connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+        if fault == "empty":
             self.close_connection = True
             return
         self.wfile.write(BROKEN_ANSWERS[fault])

@@ -189,6 +189,11 @@ class Connection {
     Set(CURLOPT_SSL_VERIFYPEER, 1L);
     Set(CURLOPT_SSL_VERIFYHOST, 2L);
     if (!m_options.trusted_certificates.empty()) Set(CURLOPT_CAINFO, m_options.trusted_certificates.c_str());
+    // Where the system's store is one file, which holds every certificate of its folder, the folder is left out:
+    // with it libcurl would read the store again for every transfer, and trust it beside a file of the caller's own.
+    if (!m_options.trusted_certificates.empty() || Get<const char*>(CURLINFO_CAINFO) != nullptr) {
+      Set(CURLOPT_CAPATH, nullptr);
+    }
     Set(CURLOPT_FAILONERROR, 1L);
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_QUICK_EXIT, 1L);  // an abort does not wait for a name look-up

@@ -9,7 +9,9 @@ Each comparison runs both sides in the same run, in alternating rounds, and give
   measured again against LOVE with its JIT compiler off, since LOVE's scripts run on LuaJIT and the client's on Lua;
 - the peak resident memory of the two sprite programs after those rounds;
 - the first frame of a new start, against a trivial LOVE game (a clear);
-- the Lua binding and download rows, read from the client's own benchmarks against the plain Lua C API and libcurl.
+- the Lua binding and download rows, read from the client's own benchmarks against the plain Lua C API and libcurl;
+- an update of 1,000 bundles of 20 KB over HTTPS, read from `update_files`, against the curl program given every
+  address at once.
 
 LOVE is installed from the distribution when it is missing. Run it through `make bench-peers` after `make build`.
 """
@@ -199,6 +201,38 @@ def benchmark_rows(names):
     return rows
 
 
+def run_benchmark(name):
+    """The counters of one benchmark of `make bench`, or the reason there are none."""
+    bench = os.path.join(ROOT, "build/release/marchland-bench")
+    result = subprocess.run([bench, f"--benchmark_filter=^{name}", "--benchmark_format=json"],
+                            capture_output=True, text=True)
+    try:
+        counters = json.loads(result.stdout)["benchmarks"][0]
+    except (ValueError, KeyError, IndexError):
+        return None, "it did not run"
+    if counters.get("error_occurred"):
+        return None, counters.get("error_message", "it failed")
+    return counters, None
+
+
+def update_rows():
+    """The client's update beside the curl program, both over one connection to the same nginx."""
+    what = "1,000 bundles of 20 KB over HTTPS from loopback, one after another"
+    counters, failure = run_benchmark("update_files")
+    if failure:
+        return [{"name": "an update of small files", "what": what, "client": "-", "peer": "-", "ratio": None,
+                 "note": failure}]
+    per_file = lambda seconds: f"{seconds * 1e3:.2f} ms"
+    note = (f"a file each; connections per round: client {counters['client_connections']:.1f}, curl "
+            f"{counters['curl_connections']:.1f}; full handshakes: client {counters['client_handshakes']:.1f}, "
+            f"curl {counters['curl_handshakes']:.1f}; curl checks no CRC and flushes and renames nothing")
+    return [{"name": "an update of small files", "what": what, "client": per_file(counters["client"]),
+             "peer": per_file(counters["curl"]), "ratio": counters["curl_ratio"], "note": note},
+            {"name": "its CPU time", "what": "the same, CPU time of all threads",
+             "client": per_file(counters["client_cpu"]), "peer": per_file(counters["curl_cpu"]),
+             "ratio": counters["curl_cpu_ratio"], "note": "a file each"}]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--rounds", type=int, default=7)
@@ -241,6 +275,7 @@ def main():
             for display in displays:
                 display.close()
     rows += benchmark_rows(BENCHMARKS)
+    rows += update_rows()
 
     print("| comparison | measures | client | peer | ratio | |")
     print("|---|---|---|---|---|---|")

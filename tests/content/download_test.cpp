@@ -117,8 +117,10 @@ TEST_F(Downloads, GiveUpAfterFourAttemptsWithTheLastError) {
   const Server server("hostile");
   server.Put("f", m_content);
   server.Put("short", m_content.substr(0, 10));
-  const std::pair<std::string, std::string> cases[] = {
-      {"404/f", "404"}, {"corrupt/f", "download crc"}, {"ok/short", "download size 10 mismatch 100000"}};
+  const std::pair<std::string, std::string> cases[] = {{"404/f", "404"},
+                                                       {"corrupt/f", "download crc"},
+                                                       {"ok/short", "download size 10 mismatch 100000"},
+                                                       {"long-header/f", "The server's headers are too large"}};
   for (const auto& [path, error] : cases) {
     const size_t before = server.Requests().size();
     EXPECT_NE(Fetch(InfoFor(server.Url() + path))->error.find(error), std::string::npos) << path;
@@ -176,6 +178,78 @@ TEST_F(Downloads, NoServerMakesOneTooLargeOrEndless) {
     EXPECT_FALSE(Files::Exists(m_target)) << label;
     EXPECT_LE(Files::Size(part).value_or(0), m_content.size()) << label;
   }
+}
+
+/// Each file of an update, and each attempt at one, goes over the connection that the last one left open, with its TLS
+/// session: an HTTP/1.0 request asks the server to keep it.
+TEST_F(Downloads, ShareOneConnectionAcrossFilesAndAttempts) {
+  Download::MaxRetryTimes = 2;
+  for (const char* kind : {"nginx", "https"}) {
+    const Server server(kind);
+    Download::TrustedCertificates = server.Folder() + "/cert.pem";
+    std::vector<DownloadInfo> files;
+    for (int i = 0; i < 4; ++i) {
+      const std::string name = std::to_string(i);
+      server.Put(name, m_content + name);
+      Files::Remove(m_target + name);
+      files.push_back({.url = server.Url() + name, .savePath = m_target + name, .size = m_content.size() + 1});
+    }
+    const auto list = Versions::DownloadAsync(files);
+    ASSERT_TRUE(Await([&] { return list->isDone() && Download::Cache.empty(); })) << kind;
+    EXPECT_EQ(list->error, "") << kind;
+    // Every attempt brings the whole file, and fails after.
+    const auto spoilt = Fetch({.url = files[0].url, .savePath = m_target, .size = files[0].size, .crc = 1});
+    EXPECT_EQ(spoilt->retryTimes, 2) << kind;
+    ASSERT_TRUE(Await([&] { return server.Connections().requests == 7; })) << kind;
+    const Server::Served served = server.Connections();
+    EXPECT_EQ(served.connections, 1) << kind;
+    EXPECT_EQ(served.full_handshakes, std::string(kind) == "https" ? 1 : 0) << kind;
+    EXPECT_EQ(std::ranges::count(served.protocols, "HTTP/1.0"), 7) << kind;
+  }
+}
+
+/// A server that ends each connection after its answer, also one that promised to keep it, costs a connection a file
+/// and nothing else.
+TEST_F(Downloads, TakeANewConnectionWhereTheServerClosedTheLast) {
+  const Server server("hostile");
+  for (int i = 0; i < 3; ++i) server.Put("f" + std::to_string(i), m_content);
+  for (const char* fault : {"ok", "close-anyway"}) {
+    for (int i = 0; i < 3; ++i) {
+      Files::Remove(m_target);
+      EXPECT_TRUE(Arrived(*Fetch(InfoFor(fmt::format("{}{}/f{}", server.Url(), fault, i))))) << fault;
+    }
+  }
+  const Server::Served served = server.Connections();
+  EXPECT_EQ(served.requests, 6);
+  EXPECT_EQ(served.connections, 6);
+  EXPECT_TRUE(m_log.Errors().empty());
+}
+
+/// A connection or a TLS session that was checked against one set of certificates serves no download that trusts
+/// another, and a good server does not vouch for another one on the same host.
+TEST_F(Downloads, CheckEveryNewServerAndTrustAfterAGoodConnection) {
+  const Server good("hostile-https");
+  const Server other("https");
+  good.Put("f", m_content);
+  other.Put("f", m_content);
+  const auto certificate_error = [&](const std::string& url) {
+    Files::Remove(m_target);
+    return Fetch(InfoFor(url))->error.find("SSL certificate problem") != std::string::npos;
+  };
+  Download::MaxRetryTimes = 0;
+  Download::TrustedCertificates = good.Folder() + "/cert.pem";
+  Files::Remove(m_target);
+  EXPECT_TRUE(Arrived(*Fetch(InfoFor(good.Url() + "ok/f"))));
+  EXPECT_TRUE(certificate_error(other.Url() + "f")) << "another port of the same host";
+
+  Download::TrustedCertificates = other.Folder() + "/cert.pem";
+  Files::Remove(m_target);
+  EXPECT_TRUE(Arrived(*Fetch(InfoFor(other.Url() + "f"))));
+  Download::TrustedCertificates = good.Folder() + "/cert.pem";
+  EXPECT_TRUE(certificate_error(other.Url() + "f")) << "the connection that nginx keeps open";
+  Download::TrustedCertificates.clear();
+  EXPECT_TRUE(certificate_error(other.Url() + "f")) << "the system's certificates";
+  EXPECT_EQ(other.Connections().requests, 1);
 }
 
 TEST_F(Downloads, FollowRedirectsToAnotherPortOrFromHttp) {

@@ -41,7 +41,7 @@ TEST(Transfer, StaysOnHttpsAndChecksEveryCertificate) {
   const Case cases[] = {
       {server.Url() + "ok/f", trusted, "content"},
       {server.Url() + "redirect-port/ok/f", trusted, "content"},
-      {server.Url() + "redirect-http/ok/f", trusted, "error: Protocol \"http\" not supported"},
+      {server.Url() + "redirect-http/ok/f", trusted, "error: The server redirected to http://"},
       {server.Url() + "redirect-loop/ok/f", trusted, "error: Maximum (5) redirects followed"},
       {server.Url() + "ok/f", "", "error: SSL certificate problem"},
       // The server's plain port redirects to one of its HTTPS ports, whose certificate is checked all the same.
@@ -68,3 +68,32 @@ TEST(Transfer, FailsWhenTheServerDrips) {
 }
 
 }  // namespace
+
+/// Each failure in its own words, never in those of another: libcurl, for one, reports a header line that is too
+/// long as running out of memory.
+TEST(Transfer, SaysWhatWentWrong) {
+  const Server server("hostile");
+  server.Put("f", "content");
+  const std::string plain = *Engine::Files::Read(server.Folder() + "/plain");
+  const std::pair<std::string, std::string> cases[] = {
+      {"long-header/f", "The server's headers are too large: a line of more than 102400 bytes"},
+      {"many-headers/f", "Too large response headers"},
+      {"not-http/f", "The server's answer is not HTTP"},
+      {"bad-chunk/f", "Illegal or missing hexadecimal sequence in chunked-encoding"},
+      {"empty/f", "Empty reply from server"},
+      {"cut/f", "transfer closed with 4 bytes remaining to read"},
+      {"503/f", "The requested URL returned error: 503"},
+      {"302/f", "The server redirected (302) without saying where to"},
+      {"redirect-file/f",
+       "The server redirected to file:///etc/hostname, and only HTTP and HTTPS addresses are followed"},
+      {"redirect-ftp/f", "The server redirected to ftp://"},
+  };
+  for (const auto& [path, error] : cases) {
+    for (const bool http10 : {false, true}) {
+      const std::string outcome = Fetch({.url = server.Url() + path, .http10 = http10});
+      EXPECT_TRUE(outcome.starts_with("error: " + error)) << path << ": " << outcome;
+    }
+  }
+  EXPECT_EQ(Fetch({.url = "file:///etc/hostname"}),
+            "error: Only HTTP, HTTPS and FTP addresses can be fetched: file:///etc/hostname");
+}

@@ -28,6 +28,21 @@ std::vector<std::string> Server::Requests() const {
   return {lines.begin(), lines.end() - 1};
 }
 
+Server::Served Server::Connections() const {
+  Served served;
+  const std::string log = Engine::Files::Read(m_folder + "/connections.log").value_or("");
+  for (const std::string_view line : Engine::Split(log, '\n')) {
+    const std::vector<std::string_view> fields = Engine::Split(line, ' ');
+    if (fields.size() < 4) continue;
+    ++served.requests;
+    served.protocols.emplace_back(fields[3]);
+    if (fields[1] != "1") continue;
+    ++served.connections;
+    served.full_handshakes += fields[2] == "." ? 1 : 0;
+  }
+  return served;
+}
+
 void Server::Tell(const std::string& pattern, const std::string& fault) const {
   Put("told", Engine::Files::Read(m_folder + "/told").value_or("") + pattern + " " + fault + "\n");
 }

@@ -20,6 +20,14 @@ class Server {
   void Put(const std::string& name, std::string_view content) const;
   /// The hostile server's requests so far, each as "PROTOCOL PATH FIRST_BYTE".
   std::vector<std::string> Requests() const;
+  /// What the server has answered so far.
+  struct Served {
+    int requests = 0;
+    int connections = 0;
+    int full_handshakes = 0;             // of TLS, where the server tells; a resumed session is none
+    std::vector<std::string> protocols;  // of each request: "HTTP/1.0"
+  };
+  Served Connections() const;
   /// From now on the hostile server's path "told/NAME" misbehaves as `fault` says for the names that match the
   /// pattern ("main_*.version"), unless an earlier call matches them too. No call at all is "ok" for all.
   void Tell(const std::string& pattern, const std::string& fault) const;

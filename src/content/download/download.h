@@ -39,6 +39,8 @@ class Download : public Engine::Shared {
   static inline uint32_t ReadBufferSize = 4168;
   static inline std::string FtpUserID;
   static inline std::string FtpPassword;
+  /// A PEM file of the certificates that HTTPS servers must be signed by, in place of the system's; empty keeps those.
+  static inline std::string TrustedCertificates;
 
   static std::deque<std::shared_ptr<Download>> Prepared;
   static std::vector<std::shared_ptr<Download>> Progressing;

@@ -121,4 +121,16 @@ TEST_F(WalkingGrid, DrawsItsCellsAsMarkers) {
   EXPECT_FALSE(Engine::GameObject::Find("building_move_bottom(Clone)"));
 }
 
+TEST_F(WalkingGrid, WithoutItsMarkerDrawsNoneAndWarnsOnce) {
+  Testing::UseContent();
+  const Testing::LogCapture log;
+  const std::vector<int> codes{0, 5, 5, 1, 5, 5, 5, 5, 5};
+  m_grid->Draw(codes, std::make_shared<std::vector<int>>(10, 1), {{0, 0}});
+  m_grid->Draw(codes, nullptr, {});
+  Testing::Step(Testing::kLoadFrames);
+  EXPECT_EQ(log.Count("FileNotFoundException building_move_bottom: add an object template of that name"), 1);
+  EXPECT_EQ(log.entries.size(), 1u);
+  EXPECT_EQ(m_grid->GetTransform().Find("m1")->ChildCount() + m_grid->GetTransform().Find("m2")->ChildCount(), 0);
+}
+
 }  // namespace

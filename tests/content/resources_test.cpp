@@ -3,6 +3,7 @@
 #include "content/resources/assets_util.h"
 #include "content/resources/atlas_manager.h"
 #include "content/resources/class_object_pool.h"
+#include "content/resources/fixed_asset.h"
 #include "content/resources/object_pool_item.h"
 #include "engine/base/files.h"
 #include "engine/reflect/type.h"
@@ -56,6 +57,20 @@ class Resources : public testing::Test {
     return AssetsUtil::LiveHandleCount() == 0 && Ostrel::Asset::Cache.empty();
   }
 };
+
+TEST_F(Resources, AMissingFixedNameWarnsOnceAndIsAskedForAgain) {
+  const LogCapture log;
+  EXPECT_TRUE(HasFixedAsset("fog_tile", "unused"));
+  for (int time = 0; time < 2; ++time) {
+    EXPECT_FALSE(HasFixedAsset("Assets/Late.txt", "the late file."));
+    EXPECT_FALSE(HasFixedAsset("Assets/Other.txt", "the other file."));
+  }
+  EXPECT_EQ(log.entries.size(), 2u);
+  EXPECT_TRUE(log.Has("FileNotFoundException Assets/Late.txt: the late file."));
+  EXPECT_TRUE(log.Errors().empty());
+  UseContent({{"Assets/Late.txt", "late"}});
+  EXPECT_TRUE(HasFixedAsset("Assets/Late.txt", "unused"));
+}
 
 TEST_F(Resources, APoolableInstanceIsParkedAndHandedOutAgainInsideTheCall) {
   Ref<GameObject> cube;

@@ -1,6 +1,8 @@
 // Skill areas, sprite digits and the painted mask, on the sample's templates.
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "content/resources/assets_util.h"
 #include "engine/lua/lua_env.h"
 #include "engine/render/material.h"
@@ -90,6 +92,40 @@ TEST(DrawTool, FillsItsShapeWhereItStands) {
   }
   EXPECT_NE(ErrorOf([&] { tool->CreateMesh({{}}); }), "");
   tool->destroy();
+  EXPECT_EQ(AssetsUtil::LiveHandleCount(), 0);
+}
+
+TEST(SkillAreas, AMissingTemplateOrFillIsOneWarningThatNamesIt) {
+  UseContent();
+  const LogCapture log;
+  const auto indicators = Make<SkillAreaTool>();
+  const auto fill = Make<DrawTool>();
+  const struct {
+    const char* path;
+    std::function<void()> draw;
+  } cases[] = {
+      {"Assets/GameRes/PipeSkillIndiactor/Perfab/DynamicSector.prefab",
+       [&] { indicators->LuaCallStartDraw(1, 60, 5, 0, 0, indicators->GetTransform(), 0); }},
+      {"Assets/GameRes/PipeSkillIndiactor/Perfab/Range.prefab",
+       [&] { indicators->LuaCallStartDraw(2, 0, 3, 0, 0, indicators->GetTransform(), 0); }},
+      {"Assets/GameRes/PipeSkillIndiactor/Perfab/DynamicDirection.prefab",
+       [&] { indicators->LuaCallStartDraw(3, 0, 0, 4, 1, indicators->GetTransform(), 1); }},
+      {"Assets/GameRes/BattleField/DrawToolMaterial.mat",
+       [&] {
+         fill->destroy();
+         fill->LuaCallStartDraw(1, 90, 2, 3, 1, nullptr, 0);
+       }},
+  };
+  for (const auto& missing : cases) {
+    for (int time = 0; time < 3; ++time) {
+      missing.draw();
+      Step(kLoadFrames + 1);
+    }
+    EXPECT_EQ(log.Count(fmt::format("FileNotFoundException {}: add this", missing.path)), 1) << missing.path;
+  }
+  EXPECT_EQ(log.entries.size(), std::size(cases));
+  EXPECT_EQ(indicators->GetTransform().ChildCount(), 0);
+  EXPECT_TRUE(fill->mf->GetMesh()->Triangles().empty());
   EXPECT_EQ(AssetsUtil::LiveHandleCount(), 0);
 }
 

@@ -23,12 +23,15 @@ class ModelViews : public testing::Test {
   static constexpr Engine::Color kMapAmbient{0.1f, 0.2f, 0.3f, 1};
 
   void SetUp() override {
+    if (m_backgroundMaterial) {
+      Testing::UseContent(
+          {{"Assets/GameRes/RenderTexture/FullScreen.mat", R"({"type": "Material", "shader": "Engine/Unlit"})"}});
+    }
     Testing::UseContent({
         {"Assets/GameRes/Audio/sound/SFX_UI_Click.wav", Testing::SilentWav()},
         {"Assets/GameRes/UI/Shop.bytes",
          R"({"type": "UIPackage", "images": {"frame": {"atlas": "a", "rect": [0, 0, 8, 8]}}})"},
         {"Assets/GameRes/UI/Shop_a.png", Testing::WhitePng(16)},
-        {"Assets/GameRes/RenderTexture/FullScreen.mat", R"({"type": "Material", "shader": "Engine/Unlit"})"},
         {"Assets/Stage.prefab", R"({"type": "Template", "children": [
             {"name": "Eye", "position": [0, 0, -5], "components": [{"type": "Camera"}]}]})"},
         {"Assets/Hero.prefab", R"({"type": "Template", "name": "Hero", "children": [{"name": "Hat", "active": false}],
@@ -58,6 +61,12 @@ class ModelViews : public testing::Test {
 
   Engine::Ref<Engine::Camera> camera;
   Engine::Ref<Engine::Light> sun;
+  bool m_backgroundMaterial = true;
+};
+
+class ModelViewsWithoutBackgroundMaterial : public ModelViews {
+ protected:
+  ModelViewsWithoutBackgroundMaterial() { m_backgroundMaterial = false; }
 };
 
 TEST_F(ModelViews, StackAndGiveTheMapBack) {
@@ -147,6 +156,24 @@ TEST_F(ModelViews, AScriptMayPutOneTogetherItself) {
     local view, parent = Host.RenderImage(), Engine.GameObject("home").transform
     view:InitRenderImage(Engine.Toolkit.Graph(), nil, parent, false)
     assert(view.parentRoot.parent == parent and view.modelRoot.gameObject.layer == Host.RenderImage.MODEL_SHOW))");
+}
+
+TEST_F(ModelViewsWithoutBackgroundMaterial, WarnOnceThatItIsMissingAndShowNoBackground) {
+  const Testing::LogCapture log;
+  RunLua(R"(
+    Host.UIPackageManager.Instance:AddPackage("Shop")
+    local picture = Engine.Toolkit.Loader()
+    picture.url = "ui://Shop/frame"
+    local view, called = Open(0.5), 0
+    for _ = 1, 3 do view:SetBackground(picture, function() called = called + 1 end) end
+    Open(0.9):SetBackground(picture, picture, nil)
+    assert(called == 3))");
+  EXPECT_EQ(log.Count("FileNotFoundException Assets/GameRes/RenderTexture/FullScreen.mat: add this material"), 1);
+  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+  for (const size_t index : {0, 1}) {
+    const auto background = View(index).parentRoot()->Find("background")->GetComponent<Engine::MeshRenderer>();
+    EXPECT_FALSE(background->SharedMaterial());
+  }
 }
 
 TEST(BackgroundQuad, TakesTheTextureUnderTheView) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/resources/assets_util.h"
+#include "content/resources/fixed_asset.h"
 #include "engine/base/random.h"
 #include "engine/reflect/type.h"
 #include "engine/render/material.h"
@@ -42,6 +43,13 @@ int SideOf(const std::vector<int>& map) { return Engine::Mathf::ToInt(std::sqrt(
 
 void PlaceMarker(Ref<Transform> parent, std::string name, int x, int y, Color color) {
   const Vector3 place{static_cast<float>(x) * kMarkerSpacing, kMarkerHeight, static_cast<float>(y) * kMarkerSpacing};
+  if (!Tolvane::HasFixedAsset(
+          kMarker,
+          "add an object template of that name to a folder called ByName, such as "
+          "Assets/City/ByName/building_move_bottom.prefab, with a renderer whose material takes a "
+          "colour, for the marker that TownSearch:Draw lays on each cell; until then it lays none.")) {
+    return;
+  }
   Tolvane::AssetsUtil::LoadGameObjectAsync(kMarkerApplicant, kMarker, [=](Tolvane::ResourceItem& item) {
     const Ref<Engine::GameObject> marker = item.GetGameObject();
     if (!parent || !marker) {

@@ -1,6 +1,7 @@
 #include "presentation/indicators/draw_tool.h"
 
 #include "content/resources/assets_util.h"
+#include "content/resources/fixed_asset.h"
 #include "engine/reflect/type.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -103,6 +104,11 @@ void DrawTool::MakeMeshObject() {
   meshGo = Engine::GameObject::Create("mesh", GetTransform());
   mf = meshGo->AddComponent<Engine::MeshFilter>();
   mr = meshGo->AddComponent<Engine::MeshRenderer>();
+  if (!Tolvane::HasFixedAsset(kFillMaterial,
+                              "add this material to the content for the fill of the skill areas that DrawTool draws; "
+                              "until then it draws none.")) {
+    return;
+  }
   const auto arrive = [](DrawTool& self, Tolvane::ResourceItem& item) {
     self.material = item.GetMaterial();
     if (self.mr) self.mr->SetMaterial(self.material);

@@ -1,6 +1,7 @@
 #include "presentation/indicators/skill_area_tool.h"
 
 #include "content/resources/assets_util.h"
+#include "content/resources/fixed_asset.h"
 #include "engine/reflect/type.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -18,6 +19,8 @@ using Tolvane::AssetsUtil;
 
 constexpr int kApplicant = 0;
 constexpr std::array kTemplates{"DynamicSector.prefab", "Range.prefab", "DynamicDirection.prefab"};
+constexpr std::array kShapes{"sector (type 1, with Cone and Projector_Sector_Scale)",
+                             "circle (type 2, with Projector_Scale)", "rectangle (type 3, with DynamicLine)"};
 constexpr Engine::Color kEnemyColor{1, 0, 0, 1};
 
 template <class Part>
@@ -55,6 +58,12 @@ void SkillAreaTool::LuaCallStartDraw(int type, float angle, float radius, float 
 }
 
 void SkillAreaTool::Load(DrawType shape, Ref<Transform> parent) {
+  const auto index = static_cast<size_t>(shape);
+  const std::string name = path + kTemplates.at(index);
+  const std::string missing = fmt::format(
+      "add this object template to the content for the {} indicator of SkillAreaTool; until then that shape does not "
+      "show.",
+      kShapes.at(index));
   const auto arrive = [shape, parent](SkillAreaTool& self, Tolvane::ResourceItem& item) {
     Indicator& indicator = self.IndicatorOf(shape);
     indicator.object = item.GetGameObject();
@@ -66,8 +75,9 @@ void SkillAreaTool::Load(DrawType shape, Ref<Transform> parent) {
     indicator.object->SetActive(false);
   };
   int64_t& guid = IndicatorOf(shape).guid;
-  AssetsUtil::Recycle(guid);
-  guid = AssetsUtil::LoadGameObjectAsync(kApplicant, path + kTemplates.at(static_cast<size_t>(shape)), {this, arrive});
+  AssetsUtil::Recycle(std::exchange(guid, 0));
+  if (!Tolvane::HasFixedAsset(name, missing)) return;
+  guid = AssetsUtil::LoadGameObjectAsync(kApplicant, name, {this, arrive});
 }
 
 void SkillAreaTool::Show(DrawType shape, GameObject& object) const {

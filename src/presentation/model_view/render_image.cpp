@@ -1,6 +1,7 @@
 #include "presentation/model_view/render_image.h"
 
 #include "content/resources/assets_util.h"
+#include "content/resources/fixed_asset.h"
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/lua/lua_value.h"
@@ -265,7 +266,13 @@ Ref<Transform> RenderImage::Cached(const std::string& path) const {
 }
 
 void RenderImage::LoadBackgroundMaterial() {
-  AssetsUtil::Recycle(matAsset);
+  AssetsUtil::Recycle(std::exchange(matAsset, 0));
+  _material = nullptr;
+  if (!Tolvane::HasFixedAsset(kBackgroundMaterial,
+                              "add this material to the content for the background of a model view (RenderImage); "
+                              "until then a view shows its model with no background.")) {
+    return;
+  }
   Handle item;
   matAsset = AssetsUtil::LoadResourceItem(kApplicant, kBackgroundMaterial, Engine::TypeOf<Engine::Material>(), &item);
   const auto shared = matAsset != 0 ? item->GetMaterial() : nullptr;

@@ -2,6 +2,7 @@
 // error and show a screen; each other must say why, on the standard error stream, in the client log and to the player.
 #include <filesystem>
 #include <map>
+#include <tuple>
 
 #include "engine/application/application.h"
 #include "engine/base/files.h"
@@ -141,6 +142,19 @@ void Replace(const std::string& path, std::string_view from, std::string_view to
   Engine::Files::Write(path, text.replace(at, from.size(), to));
 }
 
+/// Writes `app` anew from a copy of the starter with each of `changes` (file, from, to) made, without the packer's
+/// checks.
+void WritePastTheChecks(const std::string& app,
+                        std::initializer_list<std::tuple<const char*, std::string_view, std::string_view>> changes) {
+  std::filesystem::remove_all(app);
+  const std::string content = ScratchFolder() + "/content";
+  std::filesystem::copy(SourceFolder() + "/starter", content, std::filesystem::copy_options::recursive);
+  for (const auto& [file, from, to] : changes) Replace(content + "/" + file, from, to);
+  Pack::ContentTree tree;
+  tree.AddFolder(content);
+  Pack::WriteApplication(tree, {.folder = app});
+}
+
 // The packer refuses such content, so the packed folder is broken after the packing, or written without its checks.
 const Broken kBroken[] = {
     {"NoBootScene", [](const std::string& app) { std::filesystem::remove(app + "/builtin.bundle"); },
@@ -163,15 +177,27 @@ const Broken kBroken[] = {
      "No start scene is set."},
     {"StartSceneWithoutGlobals",
      [](const std::string& app) {
-       std::filesystem::remove_all(app);
-       const std::string content = ScratchFolder() + "/content";
-       std::filesystem::copy(SourceFolder() + "/starter", content, std::filesystem::copy_options::recursive);
-       Replace(content + "/Assets/Scenes/Start.scene", R"("components": [{"type": "Globals"}])", R"("components": [])");
-       Pack::ContentTree tree;
-       tree.AddFolder(content);
-       Pack::WriteApplication(tree, {.folder = app});
+       WritePastTheChecks(
+           app, {{"Assets/Scenes/Start.scene", R"("components": [{"type": "Globals"}])", R"("components": [])"}});
      },
      "The start scene Assets/Scenes/Start.scene has no Globals."},
+    {"UpdateSceneWithMisnamedParts",
+     [](const std::string& app) {
+       WritePastTheChecks(app, {{"Assets/AppRes/Scenes/Update.scene", R"("name": "Progress",)", R"("name": "Bar",)"},
+                                {"Assets/AppRes/Scenes/Update.scene", R"("name": "TipText")", R"("name": "Tips")"}});
+     },
+     "The update scene Assets/AppRes/Scenes/Update.scene has no Image at Progress, no Text at TipText."},
+    // The boot asks only when something fails: here a version request that fails at once, with no network.
+    {"DialogWithMisnamedParts",
+     [](const std::string& app) {
+       WritePastTheChecks(
+           app, {{"Settings/AppConfig.json", R"("development": true)", R"("development": false)"},
+                 {"Settings/AppVersion.json", R"("type": "AppVersion",)",
+                  R"("type": "AppVersion", "versionCDN": "htp://127.0.0.1/version.json",)"},
+                 {"Assets/AppRes/UI/Prefabs/MessageBox.prefab", R"("name": "Content")", R"("name": "Contents")"},
+                 {"Assets/AppRes/UI/Prefabs/MessageBox.prefab", R"("name": "ExitBtn")", R"("name": "Close")"}});
+     },
+     "The dialog Assets/AppRes/UI/Prefabs/MessageBox.prefab has no Text at Content, no Button at ExitBtn."},
 };
 
 class CannotStart : public testing::TestWithParam<Broken> {};

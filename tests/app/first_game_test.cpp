@@ -131,6 +131,7 @@ struct Broken {
   const char* name;
   void (*breakIt)(const std::string& app);
   const char* says;
+  const char* alsoLogs = nullptr;  // a second failure on the way, on the standard error stream
 };
 
 void PrintTo(const Broken& broken, std::ostream* out) { *out << broken.name; }
@@ -198,6 +199,15 @@ const Broken kBroken[] = {
                  {"Assets/AppRes/UI/Prefabs/MessageBox.prefab", R"("name": "ExitBtn")", R"("name": "Close")"}});
      },
      "The dialog Assets/AppRes/UI/Prefabs/MessageBox.prefab has no Text at Content, no Button at ExitBtn."},
+    // The failure would be shown in the dialog, which is found lacking only then: the plain text says it instead.
+    {"StartSceneThatIsNotThereWithAMisnamedDialog",
+     [](const std::string& app) {
+       WritePastTheChecks(
+           app, {{"Settings/AppVersion.json", "Assets/Scenes/Start.scene", "Assets/Scenes/Strat.scene"},
+                 {"Assets/AppRes/UI/Prefabs/MessageBox.prefab", R"("name": "Title")", R"("name": "Heading")"}});
+     },
+     "The start scene Assets/Scenes/Strat.scene cannot load",
+     "[error] The dialog cannot be shown: The dialog Assets/AppRes/UI/Prefabs/MessageBox.prefab has no Text at Title."},
 };
 
 class CannotStart : public testing::TestWithParam<Broken> {};
@@ -211,6 +221,9 @@ TEST_P(CannotStart, SaysWhyOnTheErrorStreamInTheLogAndOnTheScreen) {
       << outcome.errors;
   EXPECT_NE(outcome.errors.find(kNotStarted), std::string::npos) << outcome.errors;
   EXPECT_NE(outcome.log.find(GetParam().says), std::string::npos) << "the client log:\n" << outcome.log;
+  if (GetParam().alsoLogs) {
+    EXPECT_NE(outcome.errors.find(GetParam().alsoLogs), std::string::npos) << outcome.errors;
+  }
   ASSERT_GT(outcome.picture.width, 0) << "no screenshot";
   // A plain message on a plain ground is mostly ground; its letters are what count.
   EXPECT_LT(CommonestShare(outcome.picture), 0.995) << "a blank screen";

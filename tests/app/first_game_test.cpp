@@ -2,6 +2,7 @@
 // error and show a screen; each other must say why, on the standard error stream, in the client log and to the player.
 #include <filesystem>
 #include <map>
+#include <tuple>
 
 #include "engine/application/application.h"
 #include "engine/base/files.h"
@@ -130,6 +131,7 @@ struct Broken {
   const char* name;
   void (*breakIt)(const std::string& app);
   const char* says;
+  const char* alsoLogs = nullptr;  // a second failure on the way, on the standard error stream
 };
 
 void PrintTo(const Broken& broken, std::ostream* out) { *out << broken.name; }
@@ -139,6 +141,19 @@ void Replace(const std::string& path, std::string_view from, std::string_view to
   const size_t at = text.find(from);
   ASSERT_NE(at, std::string::npos) << from << " is not in " << path;
   Engine::Files::Write(path, text.replace(at, from.size(), to));
+}
+
+/// Writes `app` anew from a copy of the starter with each of `changes` (file, from, to) made, without the packer's
+/// checks.
+void WritePastTheChecks(const std::string& app,
+                        std::initializer_list<std::tuple<const char*, std::string_view, std::string_view>> changes) {
+  std::filesystem::remove_all(app);
+  const std::string content = ScratchFolder() + "/content";
+  std::filesystem::copy(SourceFolder() + "/starter", content, std::filesystem::copy_options::recursive);
+  for (const auto& [file, from, to] : changes) Replace(content + "/" + file, from, to);
+  Pack::ContentTree tree;
+  tree.AddFolder(content);
+  Pack::WriteApplication(tree, {.folder = app});
 }
 
 // The packer refuses such content, so the packed folder is broken after the packing, or written without its checks.
@@ -163,15 +178,36 @@ const Broken kBroken[] = {
      "No start scene is set."},
     {"StartSceneWithoutGlobals",
      [](const std::string& app) {
-       std::filesystem::remove_all(app);
-       const std::string content = ScratchFolder() + "/content";
-       std::filesystem::copy(SourceFolder() + "/starter", content, std::filesystem::copy_options::recursive);
-       Replace(content + "/Assets/Scenes/Start.scene", R"("components": [{"type": "Globals"}])", R"("components": [])");
-       Pack::ContentTree tree;
-       tree.AddFolder(content);
-       Pack::WriteApplication(tree, {.folder = app});
+       WritePastTheChecks(
+           app, {{"Assets/Scenes/Start.scene", R"("components": [{"type": "Globals"}])", R"("components": [])"}});
      },
      "The start scene Assets/Scenes/Start.scene has no Globals."},
+    {"UpdateSceneWithMisnamedParts",
+     [](const std::string& app) {
+       WritePastTheChecks(app, {{"Assets/AppRes/Scenes/Update.scene", R"("name": "Progress",)", R"("name": "Bar",)"},
+                                {"Assets/AppRes/Scenes/Update.scene", R"("name": "TipText")", R"("name": "Tips")"}});
+     },
+     "The update scene Assets/AppRes/Scenes/Update.scene has no Image at Progress, no Text at TipText."},
+    // The boot asks only when something fails: here a version request that fails at once, with no network.
+    {"DialogWithMisnamedParts",
+     [](const std::string& app) {
+       WritePastTheChecks(
+           app, {{"Settings/AppConfig.json", R"("development": true)", R"("development": false)"},
+                 {"Settings/AppVersion.json", R"("type": "AppVersion",)",
+                  R"("type": "AppVersion", "versionCDN": "htp://127.0.0.1/version.json",)"},
+                 {"Assets/AppRes/UI/Prefabs/MessageBox.prefab", R"("name": "Content")", R"("name": "Contents")"},
+                 {"Assets/AppRes/UI/Prefabs/MessageBox.prefab", R"("name": "ExitBtn")", R"("name": "Close")"}});
+     },
+     "The dialog Assets/AppRes/UI/Prefabs/MessageBox.prefab has no Text at Content, no Button at ExitBtn."},
+    // The failure would be shown in the dialog, which is found lacking only then: the plain text says it instead.
+    {"StartSceneThatIsNotThereWithAMisnamedDialog",
+     [](const std::string& app) {
+       WritePastTheChecks(
+           app, {{"Settings/AppVersion.json", "Assets/Scenes/Start.scene", "Assets/Scenes/Strat.scene"},
+                 {"Assets/AppRes/UI/Prefabs/MessageBox.prefab", R"("name": "Title")", R"("name": "Heading")"}});
+     },
+     "The start scene Assets/Scenes/Strat.scene cannot load",
+     "[error] The dialog cannot be shown: The dialog Assets/AppRes/UI/Prefabs/MessageBox.prefab has no Text at Title."},
 };
 
 class CannotStart : public testing::TestWithParam<Broken> {};
@@ -185,6 +221,9 @@ TEST_P(CannotStart, SaysWhyOnTheErrorStreamInTheLogAndOnTheScreen) {
       << outcome.errors;
   EXPECT_NE(outcome.errors.find(kNotStarted), std::string::npos) << outcome.errors;
   EXPECT_NE(outcome.log.find(GetParam().says), std::string::npos) << "the client log:\n" << outcome.log;
+  if (GetParam().alsoLogs) {
+    EXPECT_NE(outcome.errors.find(GetParam().alsoLogs), std::string::npos) << outcome.errors;
+  }
   ASSERT_GT(outcome.picture.width, 0) << "no screenshot";
   // A plain message on a plain ground is mostly ground; its letters are what count.
   EXPECT_LT(CommonestShare(outcome.picture), 0.995) << "a blank screen";

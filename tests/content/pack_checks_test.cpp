@@ -190,6 +190,24 @@ TEST(PackChecks, ListEveryMistakeOfOneTemplate) {
                                       "Assets/a.prefab: components[1].depth: number expected, got string"}));
 }
 
+// The reason stands once, at the file that is wrong; each user of it says only where it uses it.
+TEST(PackChecks, GiveTheReasonForARefusedFileOnceAtTheFile) {
+  const Pack::Problems problems =
+      Pack::CheckTree(TreeOf(With(BootSide(), {{"Assets/Sounds/Chime.wav", "RIFF but no more"},
+                                               {"Assets/a.prefab", R"({"type": "Template", "components": [
+          {"type": "Engine.AudioSource", "clip": "Assets/Sounds/Chime.wav"}]})"},
+                                               {"Assets/b.scene", R"({"type": "Scene", "objects": [{"components": [
+          {"type": "Engine.AudioSource", "clip": "Assets/Sounds/Chime.wav"}]}]})"}})));
+  std::vector<std::string> lines = Lines(problems);
+  std::ranges::sort(lines);
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "Assets/Sounds/Chime.wav: not a WAV file: RIFF form type is not WAVE (not a Waveform file)",
+                       "Assets/a.prefab: components[0].clip: uses Assets/Sounds/Chime.wav, which is refused: see there",
+                       "Assets/b.scene: objects[0].components[0].clip: uses Assets/Sounds/Chime.wav, which is refused: "
+                       "see there",
+                   }));
+}
+
 TEST(PackChecks, AcceptOnlyAnHttpOrHttpsAddressWithAHost) {
   const std::pair<std::string, bool> cases[] = {{"https://cdn.example/game/version.json", true},
                                                 {"http://127.0.0.1:8787/version.json", true},

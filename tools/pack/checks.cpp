@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -40,10 +41,21 @@ Problems CheckTree(const ContentTree& tree) {
   // Two checks may see the same mistake in a field, as a missing file and as a reference that the reader refuses.
   Problems kept;
   std::set<std::pair<std::string, std::string>> places;
+  std::map<std::string, std::string> refused;  // "<file>: <reason>" -> file, of each file reported for itself
+  for (const Problem& problem : found.List()) {
+    if (problem.where.empty() && !problem.warning) {
+      refused.emplace(fmt::format("{}: {}", problem.file, problem.message), problem.file);
+    }
+  }
   for (const Problem& problem : found.List()) {
     if (!problem.where.empty() && !places.emplace(problem.file, problem.where).second) continue;
+    std::string message = problem.message;
+    // A field that uses a refused file says so, and leaves the reason to the file's own line.
+    if (const auto file = refused.find(message); !problem.where.empty() && file != refused.end()) {
+      message = fmt::format("uses {}, which is refused: see there", file->second);
+    }
     const auto add = problem.warning ? &Problems::Warning : &Problems::Error;
-    (kept.*add)(problem.file, problem.where, problem.message);
+    (kept.*add)(problem.file, problem.where, message);
   }
   return kept;
 }

@@ -14,7 +14,8 @@ namespace Pack {
 /// list; a check of its own lives in checks/.
 std::span<const Check> TreeChecks();
 
-/// Runs every check. One place of one file is named once: the first problem found there stands for it.
+/// Runs every check. One place of one file is named once: the first problem found there stands for it. A field that
+/// uses a file refused for itself points there rather than giving the reason again.
 Problems CheckTree(const ContentTree& tree);
 
 /// An address that the client will ask: http or https, with a host. `option` names it in the problem.

@@ -1,6 +1,9 @@
 // How the boot screens find the elements of their templates.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/base/error.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -22,6 +25,12 @@ inline Engine::Ref<Engine::Component> RequireChild(const Engine::Transform& root
   if (!component) throw Engine::Error("{} has no {} at {}", root.Name(), type.Name(), path);
   return component;
 }
+
+/// Each of `parts` that `root` lacks, as "no <class> at <path>", in the order of `parts`; empty when it has them all.
+std::vector<std::string> MissingParts(const Engine::Transform& root, const std::vector<ChildPart>& parts);
+
+/// "<class> at <path>" for each of `parts`, joined by ", ": what a screen needs, for a message that says so.
+std::string ListParts(const std::vector<ChildPart>& parts);
 
 template <class T>
 Engine::Ref<T> RequireChild(const Engine::Transform& root, std::string_view path) {

@@ -1,7 +1,11 @@
 #include "content/boot/message_box.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "content/boot/app_language.h"
 #include "content/boot/find_child.h"
+#include "content/boot/start_failure.h"
 #include "content/resources/assets_util.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
@@ -43,7 +47,15 @@ std::shared_ptr<MessageBox> MessageBox::Show(const std::string& title, const std
 
 void MessageBox::Ask(const std::string& content, const std::string& ok_key, Completed completed) {
   const AppLanguage& texts = AppLanguage::Instance();
-  Show(texts.Get("Tip"), content, std::move(completed), texts.Get(ok_key), texts.Get("Exit"));
+  try {
+    Show(texts.Get("Tip"), content, std::move(completed), texts.Get(ok_key), texts.Get("Exit"));
+  } catch (const Lacking& failure) {
+    // The boot cannot go on without its answer, so it stops there as at any other start that fails.
+    StartFailure::Report(
+        failure.what(),
+        fmt::format("The boot asks with it, which needs: {}. marchland-pack checks this.", ListParts(Parts())),
+        StartFailure::Shown::InPlainText);
+  }
 }
 
 std::shared_ptr<MessageBox> MessageBox::Create() {
@@ -52,6 +64,11 @@ std::shared_ptr<MessageBox> MessageBox::Create() {
   box->resourceItem->KeepAliveOnLoad();
   box->gameObject = box->resourceItem->GetGameObject();
   const Engine::Transform& root = Engine::Require(box->gameObject, kTemplate).GetTransform();
+  if (const std::vector<std::string> missing = MissingParts(root, Parts()); !missing.empty()) {
+    // Half a dialog would sit on the screen with buttons that do nothing.
+    AssetsUtil::Recycle(box->resourceItem->guid);
+    throw Lacking(fmt::format("The dialog {} has {}.", kTemplate, fmt::join(missing, ", ")));
+  }
   Engine::DontDestroyOnLoad(box->gameObject);
 
   box->_title = RequireChild<Text>(root, kTitle);

@@ -30,9 +30,17 @@ class MessageBox : public Engine::Shared {
   /// The children of the template that a dialog looks up.
   static std::vector<ChildPart> Parts();
 
+  /// What `Show` throws when the template lacks one of `Parts()`, naming the template and each missing part. No
+  /// object is left behind.
+  class Lacking : public Engine::Error {
+   public:
+    using Engine::Error::Error;
+  };
+
   static std::shared_ptr<MessageBox> Show(const std::string& title, const std::string& content, Completed completed,
                                           const std::string& ok, const std::string& no);
-  /// The boot's kind of question: "Tip", with the start-up text `ok_key` and "Exit" on the buttons.
+  /// The boot's kind of question: "Tip", with the start-up text `ok_key` and "Exit" on the buttons. A template that
+  /// lacks its parts stops the start (`StartFailure::Report`), since no answer can come.
   static void Ask(const std::string& content, const std::string& ok_key, Completed completed);
   /// No callback runs.
   static void CloseAll();

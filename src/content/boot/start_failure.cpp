@@ -35,9 +35,16 @@ std::string TextOr(const std::string& key, const std::string& otherwise) {
 bool ShowDialog(const std::string& problem) {
   if (!Ostrel::Versions::GetAsset(MessageBox::kTemplate)) return false;
   const std::string exit = TextOr("Exit", "Exit");
-  const auto box = MessageBox::Show(
-      TextOr("Tip", "The game cannot start"), problem, [](bool) { Engine::Application::Quit(kFailureStatus); }, exit,
-      exit);
+  std::shared_ptr<MessageBox> box;
+  try {
+    box = MessageBox::Show(
+        TextOr("Tip", "The game cannot start"), problem, [](bool) { Engine::Application::Quit(kFailureStatus); }, exit,
+        exit);
+  } catch (const MessageBox::Lacking& failure) {
+    // Found first here: the player gets the plain text, and the log both failures.
+    Engine::Log::Error("The dialog cannot be shown: {0}", failure.what());
+    return false;
+  }
   // Both buttons would only quit: one is enough, in the middle. Nothing asks again after this.
   const Engine::Transform& dialog = box->gameObject->GetTransform();
   const auto no = dialog.Find("Buttons/No");
@@ -75,13 +82,13 @@ void ShowPlainText(const std::string& message) {
 
 }  // namespace
 
-void Report(const std::string& problem, const std::string& remedy) {
+void Report(const std::string& problem, const std::string& remedy, Shown where) {
   static bool reported = false;
   openLog();
   Engine::Log::Error("The game cannot start. {} {}", problem, remedy);
   if (std::exchange(reported, true)) return;
   bool shown = false;
-  Engine::Guarded([&] { shown = ShowDialog(problem); });
+  if (where == Shown::InTheDialog) Engine::Guarded([&] { shown = ShowDialog(problem); });
   if (!shown) ShowPlainText(problem + "\n" + remedy);
 }
 

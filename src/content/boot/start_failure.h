@@ -18,10 +18,16 @@ inline Engine::Callback<void()> openLog;
 /// Filled by the Lua host: whether the start scene has started it. Unset, a start scene is not asked.
 inline Engine::Callback<bool()> hostStarted;
 
+/// Where the player is told.
+enum class Shown {
+  InTheDialog,  // when its template loads and has its parts; else in plain text
+  InPlainText,  // for a failure of the dialog itself
+};
+
 /// Logs `problem` and `remedy` as an error, to the standard error stream and the client log file, and shows `problem`
-/// to the player: in the boot dialog, whose button quits with status 1, when its template loads; in plain text on the
-/// screen otherwise. Only the first failure is shown; later ones are logged.
-void Report(const std::string& problem, const std::string& remedy);
+/// to the player: in the boot dialog, whose button quits with status 1, or in plain text on the screen. Only the first
+/// failure is shown; later ones are logged.
+void Report(const std::string& problem, const std::string& remedy, Shown where = Shown::InTheDialog);
 
 /// Loads the boot scene of the application's built-in content, or reports what is missing.
 void LoadBootScene();

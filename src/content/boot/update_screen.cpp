@@ -1,5 +1,8 @@
 #include "content/boot/update_screen.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "content/boot/app_language.h"
 #include "content/boot/app_version.h"
 #include "content/boot/find_child.h"
@@ -40,6 +43,14 @@ void UpdateScreen::Quit() { Engine::Application::Quit(); }
 
 // The monitor holds the screen weakly, so the subscription ends with it.
 void UpdateScreen::Start() {
+  // Without them the screen would stand still, and nothing would ever enter the start scene.
+  if (const std::vector<std::string> missing = MissingParts(GetTransform(), Parts()); !missing.empty()) {
+    StartFailure::Report(
+        fmt::format("The update scene {} has {}.", AppVersion::Get().updateScene, fmt::join(missing, ", ")),
+        fmt::format("Its object with the component UpdateScreen needs: {}. marchland-pack checks this.",
+                    ListParts(Parts())));
+    return;
+  }
   NetworkMonitor::Instance().onReachabilityChanged.Add({this, &UpdateScreen::OnReachablityChanged});
   progress = RequireChild<Engine::Image>(GetTransform(), kProgress);
   progressText = RequireChild<Engine::Text>(GetTransform(), kProgressText);

@@ -73,12 +73,8 @@ class BootFlow {
   }
 
   void CheckParts(const std::string& file, const Engine::Transform& root, const std::vector<App::ChildPart>& parts) {
-    for (const App::ChildPart& part : parts) {
-      try {
-        App::RequireChild(root, part.path, *part.type);
-      } catch (const std::exception& failure) {
-        m_problems.Error(file, "", failure.what());
-      }
+    for (const std::string& missing : App::MissingParts(root, parts)) {
+      m_problems.Error(file, "", fmt::format("{} has {}", root.Name(), missing));
     }
   }
 

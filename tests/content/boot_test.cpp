@@ -546,6 +546,7 @@ TEST_F(UpdateFromAFaultyServer, ADamagedDeviceStartsOrAsksAndTheNextStartHeals) 
       {"main", Damage::Cleaned, "503", kUnreachable},
       {"assets_b_", Damage::Half, "ok", kDownloads},
       {"assets_b_", Damage::Folder, "ok", kDownloads},
+      {"assets_b_", Damage::Link, "ok", kDownloads},
       {"assets_arts_scenes_", Damage::ZeroedEnd, "ok", kWhole},
       {nullptr, Damage::Empty, "ok", kWhole},
       {nullptr, Damage::Empty, "503", "- at 1.1.0.0.1 after 3 questions"},

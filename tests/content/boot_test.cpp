@@ -454,12 +454,26 @@ TEST_F(UpdateFromAFaultyServer, FailsCleanlyAndTheNextStartHeals) {
   }
 }
 
-/// What a power cut, a cleaner or another app may leave of a file.
-enum class Damage { Empty, Half, Folder, ZeroedEnd };
+/// What a power cut, a cleaner or another app may leave of a file. `Cleaned` removes a manifest together with its side
+/// file; `Link` puts a link in its place to a file of the same length elsewhere.
+enum class Damage { Empty, Half, Folder, ZeroedEnd, Removed, Cleaned, Link };
 
 void Spoil(const std::string& path, Damage damage) {
   std::string bytes = *Files::Read(path);
   switch (damage) {
+    case Damage::Cleaned:
+      Files::Remove(path + ".version");
+      [[fallthrough]];
+    case Damage::Removed:
+      Files::Remove(path);
+      return;
+    case Damage::Link: {
+      const std::string target = ScratchFolder() + "/linked_" + std::string(Files::Name(path));
+      Files::Write(target, std::string(bytes.size(), '\0'));
+      Files::Remove(path);
+      std::filesystem::create_symlink(target, path);
+      return;
+    }
     case Damage::Empty:
       bytes.clear();
       break;
@@ -489,7 +503,9 @@ bool DataFolderReadOnly() {
 /// Files only, and an installed manifest only beside a side file that it matches.
 testing::AssertionResult Consistent(const std::string& folder) {
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    if (!entry.is_regular_file()) return testing::AssertionFailure() << entry.path() << " is no file";
+    if (!std::filesystem::is_regular_file(entry.symlink_status())) {
+      return testing::AssertionFailure() << entry.path() << " is no file";
+    }
   }
   const auto side = Ostrel::ManifestVersionFile::LoadStrict(folder + "/main.version");
   if (Files::Exists(folder + "/main.version") && (!side || !Ostrel::Utility::HasCRC32(folder + "/main", side->crc))) {
@@ -523,10 +539,14 @@ TEST_F(UpdateFromAFaultyServer, ADamagedDeviceStartsOrAsksAndTheNextStartHeals) 
       {"main", Damage::Empty, "ok", kWhole},
       {"main", Damage::Half, "ok", kWhole},
       {"main", Damage::Folder, "ok", kWhole},
+      {"main", Damage::Cleaned, "ok", kWhole},
+      {"main.version", Damage::Removed, "ok", kWhole},
       {"main", Damage::Half, "503", kUnreachable},
       {"main.version", Damage::Folder, "503", kUnreachable},
+      {"main", Damage::Cleaned, "503", kUnreachable},
       {"assets_b_", Damage::Half, "ok", kDownloads},
       {"assets_b_", Damage::Folder, "ok", kDownloads},
+      {"assets_b_", Damage::Link, "ok", kDownloads},
       {"assets_arts_scenes_", Damage::ZeroedEnd, "ok", kWhole},
       {nullptr, Damage::Empty, "ok", kWhole},
       {nullptr, Damage::Empty, "503", "- at 1.1.0.0.1 after 3 questions"},

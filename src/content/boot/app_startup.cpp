@@ -148,12 +148,21 @@ void AppStartup::StopAtFailedInitialization(const std::string& cause) {
 }
 
 void AppStartup::ForgetDroppedContent(const Ostrel::InitializeVersions& initialization) {
-  if (initialization.dropped.empty()) return;
   AppVersion& versionInfo = AppVersion::Get();
   const std::string stored = versionInfo.GetVerText();
-  versionInfo.ResetVerInfo();
-  Engine::Log::Warning("The content version {0} counted on {1}, which was damaged: it is {2} again", stored,
-                       Ostrel::StringExtensions::Join(", ", initialization.dropped), versionInfo.GetVerText());
+  if (!initialization.dropped.empty()) {
+    versionInfo.ResetVerInfo();
+    Engine::Log::Warning("The content version {0} counted on {1}, which was damaged: it is {2} again", stored,
+                         Ostrel::StringExtensions::Join(", ", initialization.dropped), versionInfo.GetVerText());
+  } else if (!initialization.uninstalled.empty() && !versionInfo.IsPackaged()) {
+    // A cleaner may take the installed manifest and its side file together: nothing is damaged, and yet the content
+    // that the stored version claims is not there.
+    versionInfo.ResetVerInfo();
+    Engine::Log::Warning("The content version {0} counted on {1}, which is not installed: it is {2} again", stored,
+                         Ostrel::StringExtensions::Join(", ", initialization.uninstalled), versionInfo.GetVerText());
+  } else {
+    return;
+  }
   if (version) version->text = versionInfo.GetVerText();
 }
 

@@ -45,8 +45,8 @@ class AppStartup : public Engine::Behaviour {
  private:
   Engine::Routine Boot();
   void ReadSettings();
-  /// The content that a damaged installed manifest listed is gone, so the stored version no longer holds, and the
-  /// update has to fetch that manifest again.
+  /// The content that a damaged installed manifest listed is gone, or a stored version other than the packaged one has
+  /// no installed manifest to stand on: the stored version no longer holds, and the update has to fetch it again.
   void ForgetDroppedContent(const Ostrel::InitializeVersions& initialization);
   void ConfigureRuntime();
   /// False, with the cause in the log and a line on the boot screen, when the table cannot be read.

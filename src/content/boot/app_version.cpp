@@ -42,6 +42,8 @@ void AppVersion::InitLocal() {
   if (curA() != a || curB() != b) ResetVerInfo();
 }
 
+bool AppVersion::IsPackaged() const { return curA() == a && curB() == b && curC() == c && curD() == d && curE() == e; }
+
 void AppVersion::ResetVerInfo() {
   ReadVerInfoToCur();
   Store();

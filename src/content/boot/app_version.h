@@ -20,6 +20,8 @@ class AppVersion : public Engine::Asset {
   void ResetVerInfo();
   /// Makes the packaged version current, and stores nothing.
   void ReadVerInfoToCur() { m_current = {a, b, c, d, e}; }
+  /// Whether the current version is the packaged one.
+  bool IsPackaged() const;
 
   /// Pending until all its bundles are in place: a restart before that goes on from the current version.
   void RecordTempVersion(int32_t cdnVersionA, int32_t cdnVersionB, int32_t cdnVersionC, int32_t cdnVersionD,

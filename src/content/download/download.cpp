@@ -118,8 +118,9 @@ float Download::progress() const {
 
 void Download::Start() {
   if (status != DownloadStatus::Wait || m_paused) return;
-  // The right length is enough, with no checksum: changed content has a new name.
-  if (info.size != 0 && Engine::Files::Size(info.savePath) == info.size) {
+  // The right length is enough, with no checksum: changed content has a new name. A link is no file of that length:
+  // the worker clears it.
+  if (info.size != 0 && Engine::Files::OwnSize(info.savePath) == info.size) {
     downloadedBytes = info.size;
     status = DownloadStatus::Success;
     return;

@@ -33,6 +33,7 @@ void InitializeVersions::Register(ManifestFile& file) {
     try {
       file.Override();
       if (file.installedDropped) dropped.push_back(file.name);
+      if (file.installedDropped || file.installedMissing) uninstalled.push_back(file.name);
     } catch (const std::exception& malformed) {
       failure = malformed.what();
     }

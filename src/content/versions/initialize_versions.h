@@ -23,6 +23,9 @@ class InitializeVersions : public Operation {
   /// The manifests whose installed copy was damaged and has been removed: what was downloaded for them no longer
   /// counts, and they are back at the version that the application shipped.
   std::vector<std::string> dropped;
+  /// The manifests that have no installed copy, the dropped ones included: only the version that the application
+  /// shipped has their content.
+  std::vector<std::string> uninstalled;
 
  private:
   void Register(ManifestFile& file);

@@ -209,7 +209,10 @@ std::shared_ptr<Manifest> BuiltinManifestFile::ReadInstalled(const Manifest& shi
   const std::string downloaded = Versions::GetDownloadDataPath(name);
   const std::string side_path = Manifest::GetVersionFile(downloaded);
   // Without its side file a manifest was never installed, or its install was cut short: it does not count.
-  if (!Occupied(side_path)) return nullptr;
+  if (!Occupied(side_path)) {
+    installedMissing = true;
+    return nullptr;
+  }
   try {
     const std::optional<ManifestVersionFile> side = ManifestVersionFile::LoadStrict(side_path);
     if (!side) throw Engine::Error("{} is no version file", side_path);

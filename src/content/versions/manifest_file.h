@@ -38,6 +38,8 @@ class ManifestFile : public Loadable {
   std::optional<ManifestVersionFile> versionFile;
   /// Set by `Override` when it found the installed copy damaged and removed it.
   bool installedDropped = false;
+  /// Set by `Override` when there is no installed copy at all: no side file, or none that is left of it.
+  bool installedMissing = false;
 
  protected:
   struct FetchState {

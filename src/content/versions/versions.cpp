@@ -240,7 +240,8 @@ bool Versions::DropDamaged(const BundleInfo& bundle) {
 }
 
 bool Versions::IsDownloaded(const BundleInfo& bundle) {
-  return OfflineMode || IsShipped(bundle) || Files::Size(GetDownloadDataPath(bundle.name)) == bundle.size;
+  // A link or anything else but a file in its place is not the download, whatever the length of what it leads to.
+  return OfflineMode || IsShipped(bundle) || Files::OwnSize(GetDownloadDataPath(bundle.name)) == bundle.size;
 }
 
 std::string Versions::GetBundlePathOrURL(const BundleInfo& bundle) {

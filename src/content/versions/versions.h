@@ -99,8 +99,8 @@ class Versions {
   /// Came with the application as that bundle: a manifest or side file of ours is no bundle, whatever a manifest
   /// calls its bundles.
   static bool IsShipped(const BundleInfo& bundle);
-  /// A file of the right length counts: every file under a bundle's name was checked when it was written, and one that
-  /// is damaged later is found when it fails to open (`DropDamaged`).
+  /// A regular file of the right length counts, and no link: every file under a bundle's name was checked when it was
+  /// written, and one that is damaged later is found when it fails to open (`DropDamaged`).
   static bool IsDownloaded(const BundleInfo& bundle);
   /// For a bundle that failed to open or to read: when the downloaded file does not have the bundle's checksum, deletes
   /// it and forgets where the bundle lies, so that it is downloaded again: by the load that found it where that load

@@ -60,6 +60,12 @@ std::optional<uint64_t> Size(const std::string& path) {
   return error ? std::nullopt : std::optional<uint64_t>(size);
 }
 
+std::optional<uint64_t> OwnSize(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error))) return std::nullopt;
+  return Size(path);
+}
+
 std::vector<std::string> List(const std::string& folder) {
   std::vector<std::string> names;
   std::error_code error;

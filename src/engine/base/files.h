@@ -20,6 +20,8 @@ void Write(const std::string& path, std::string_view bytes);
 bool Exists(const std::string& path);
 /// In bytes; none when it is not a regular file.
 std::optional<uint64_t> Size(const std::string& path);
+/// As `Size`, but a link is not followed: none unless the path itself is a regular file.
+std::optional<uint64_t> OwnSize(const std::string& path);
 /// The names of the regular files directly in a folder, sorted; none for a missing folder.
 std::vector<std::string> List(const std::string& folder);
 

@@ -13,7 +13,7 @@ Each comparison runs both sides in the same run, in alternating rounds, and give
 - an update of 1,000 bundles of 20 KB over HTTPS, read from `update_files`, against the curl program given every
   address at once.
 
-LOVE is installed from the distribution when it is missing. Run it through `make bench-peers` after `make build`.
+LOVE and curl are installed from the distribution when they are missing. Run it through `make bench-peers` after `make build`.
 """
 
 import argparse
@@ -41,14 +41,16 @@ BENCHMARKS = {
 }
 
 
-def ensure_love():
-    if shutil.which("love"):
+def ensure_peers():
+    """LOVE, and the curl program that the update is measured beside."""
+    missing = [name for name in ("love", "curl") if not shutil.which(name)]
+    if not missing:
         return
-    print("Installing love", file=sys.stderr)
+    print("Installing", " ".join(missing), file=sys.stderr)
     as_root = [] if os.geteuid() == 0 else ["sudo"]
     subprocess.run(as_root + ["apt-get", "update", "-qq"], check=True)
     subprocess.run(as_root + ["env", "DEBIAN_FRONTEND=noninteractive", "apt-get", "install", "-y", "-qq",
-                              "--no-install-recommends", "love"], check=True)
+                              "--no-install-recommends", *missing], check=True)
 
 
 class Display:
@@ -242,7 +244,7 @@ def main():
     for program in ("build/release/marchland", "build/release/marchland-bench"):
         if not os.path.exists(os.path.join(ROOT, program)):
             sys.exit(f"{program} is missing: run make build first")
-    ensure_love()
+    ensure_peers()
 
     with tempfile.TemporaryDirectory(prefix="marchland-peers-") as scratch:
         folders = [os.path.join(scratch, side) for side in ("client", "peer")]

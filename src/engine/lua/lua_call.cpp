@@ -2,29 +2,14 @@
 
 #include <array>
 #include <cstring>
-#include <utility>
 
 #include "engine/lua/lua_box.h"
 #include "engine/lua/lua_classes.h"
-#include "engine/lua/lua_env.h"
 
 namespace Engine {
 namespace {
 
 const Argument kNil;
-
-/// The thread of the innermost call from a script that is under way.
-thread_local lua_State* t_calling = nullptr;
-
-class Calling {
- public:
-  explicit Calling(lua_State* L) : m_previous(std::exchange(t_calling, L)) {}
-  ~Calling() { t_calling = m_previous; }
-  Calling(const Calling&) = delete;
-
- private:
-  lua_State* m_previous;
-};
 
 /// How well a value suits a parameter.
 enum Fit { kNoFit = 0, kLooseFit = 1, kGoodFit = 2, kExactFit = 3 };
@@ -118,7 +103,6 @@ void* RootOfSelf(lua_State* L, const TypeInfo& type) {
 template <class Member, class Body>
 int RunMember(lua_State* L, const Member& member, LuaCall& call, const Body& body) {
   try {
-    const Calling calling(L);
     body();
     return call.ResultCount();
   } catch (const std::exception& error) {
@@ -151,7 +135,6 @@ int RunOnNumbers(lua_State* L, const Operation& operation, const Overload& overl
                  const std::array<double, kMostNumbers>& numbers) {
   LuaWriter results(L);
   try {
-    const Calling calling(L);
     overload.run_on_numbers(overload.function, root, numbers.data(), results);
     return results.Count();
   } catch (const std::exception& error) {
@@ -212,16 +195,6 @@ const Reader& LuaCall::NextArgument() {
   }
   m_reader.MoveTo(index, type);
   return m_reader;
-}
-
-std::string CallingScriptPlace() {
-  lua_State* L = t_calling;
-  lua_Debug frame;
-  for (int level = 0; L && lua_getstack(L, level, &frame); ++level) {
-    lua_getinfo(L, "Sl", &frame);
-    if (frame.currentline > 0) return fmt::format("{}:{}", frame.short_src, frame.currentline);
-  }
-  return {};
 }
 
 void PushError(lua_State* L, std::string_view place, const std::exception& error, int argument) {

@@ -16,10 +16,6 @@ namespace Engine {
 
 class LuaRuntime;
 
-/// "file:line" of the script that is calling into native code now, for messages about what it asked; empty when no
-/// script is.
-std::string CallingScriptPlace();
-
 /// Main thread only. `print` writes to the log. Everything but `Dispose` throws once it is disposed.
 class LuaEnv : public Shared {
  public:

@@ -27,7 +27,7 @@ std::string Place(const std::string& place) { return place.empty() ? "" : " (cal
 // These three take text and numbers from the server, so one bad message must not stop the script that relays it. The
 // info strings are logged with their delimiters written out, so that one can be pasted into a script.
 void InitFormationS(Self self, const TextOrNil& formation_info, Color unit_color) try {
-  self->SetBuiltFrom(Engine::CallingScriptPlace());
+  self->SetBuiltFrom(Engine::ScriptCallSite());
   self->InitFormation(formation_info.value_or(""), unit_color);
 } catch (const std::exception& error) {
   Log::Error("InitFormationS   formation_info: {} Callback Error: {}{}", VisibleSeparators(formation_info.value_or("")),
@@ -38,14 +38,14 @@ void SetStateS(Self self, ENMU_SQUARE_STAT state, Vector3 current_pos, Vector3 t
   self->SetState(state, current_pos, target_pos, move_speed);
 } catch (const std::exception& error) {
   Log::Error("SetStateS   state: {} Callback Error: {}{}", NameOf(state), error.what(),
-             Place(Engine::CallingScriptPlace()));
+             Place(Engine::ScriptCallSite()));
 }
 
 void SetFormationInfoS(Self self, const TextOrNil& formation_info) try {
   self->SetFormationInfo(formation_info.value_or(""));
 } catch (const std::exception& error) {
   Log::Error("SetFormationInfoS {} Callback Error: {}{}", VisibleSeparators(formation_info.value_or("")), error.what(),
-             Place(Engine::CallingScriptPlace()));
+             Place(Engine::ScriptCallSite()));
 }
 
 void RageFullS(Self self) {

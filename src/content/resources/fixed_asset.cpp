@@ -1,5 +1,7 @@
 #include "content/resources/fixed_asset.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 #include "content/versions/versions.h"
@@ -16,10 +18,12 @@ struct Missing {
 }  // namespace
 
 bool HasFixedAsset(const std::string& path, std::string_view missing) {
+  return HasFixedAsset(path, [&] { return fmt::format("FileNotFoundException {}: {}", path, missing); });
+}
+
+bool HasFixedAsset(const std::string& path, Engine::FunctionRef<std::string()> warning) {
   if (Ostrel::Versions::GetAsset(path)) return true;
-  if (Engine::Lasting<Missing>().paths.insert(path).second) {
-    Engine::Log::Warning("FileNotFoundException {}: {}", path, missing);
-  }
+  if (Engine::Lasting<Missing>().paths.insert(path).second) Engine::Log::Warning("{}", warning());
   return false;
 }
 

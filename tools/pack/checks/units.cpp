@@ -5,6 +5,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/assets/template.h"
+#include "pack/content_store.h"
 #include "pack/content_tree.h"
 #include "troops/barbarian/barbarian_config.h"
 #include "troops/guardian/guardian_formation_map.h"
@@ -15,21 +16,6 @@ namespace Pack {
 namespace {
 
 constexpr int kMostCopies = 16;  // templates that copy templates, before the chain counts as a loop
-
-/// The content's assets, as the client's importers read them.
-class TreeStore : public Engine::AssetStore {
- public:
-  explicit TreeStore(const ContentTree& tree) : m_tree(tree) {}
-
-  std::optional<std::string> ReadFile(const std::string& path) override {
-    const auto found = m_tree.assets.find(path);
-    if (found == m_tree.assets.end()) return std::nullopt;
-    return found->second;
-  }
-
- private:
-  const ContentTree& m_tree;
-};
 
 bool NamesAUnit(const nlohmann::json& components) {
   if (!components.is_array()) return false;
@@ -91,7 +77,7 @@ void CheckUnits(const ContentTree& tree, Problems& problems) {
   if (!Engine::TypeOf<Troop::CellBase>().IsRegistered()) {
     throw Engine::Error("the unit check needs the client's classes: call App::RegisterClient first");
   }
-  TreeStore store(tree);
+  ContentStore store(tree);
   const std::set<std::string> in_formations = AuthoredUnits(tree);
   for (const auto& [path, text] : tree.assets) {
     if (!IsUnitTemplate(tree, path)) continue;

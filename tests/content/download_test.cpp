@@ -2,8 +2,10 @@
 #include "content/download/download.h"
 
 #include <gmock/gmock.h>
-#include <sched.h>
-#include <sys/mount.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -277,6 +279,18 @@ TEST_F(Downloads, WriteUnderATemporaryNameUntilChecked) {
   EXPECT_EQ(server.Requests().back(), "HTTP/1.0 /ok/f 99999");
 }
 
+/// Sets or clears the flag that keeps even root from changing or removing a file; false where that cannot be done.
+bool SetImmutable(const std::string& path, bool immutable) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  int flags = 0;
+  bool done = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+  done = done && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+  close(descriptor);
+  return done;
+}
+
 /// A folder or a link where the file or its temporary copy goes is no file of ours: it is cleared, or named.
 TEST_F(Downloads, ClearWhatStandsInTheWayOrSayWhatDoes) {
   const Server server("hostile");
@@ -290,16 +304,15 @@ TEST_F(Downloads, ClearWhatStandsInTheWayOrSayWhatDoes) {
     EXPECT_TRUE(Arrived(*Fetch(InfoFor(server.Url() + "ok/f")))) << path;
   }
 
-  // A folder with a mount inside cannot be removed, even by root.
+  // A folder with an immutable one inside cannot be removed, even by root.
   Files::Remove(m_target);
   const std::string pinned = m_target + "/pinned";
   Files::CreateFolder(pinned);
-  if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-      mount(pinned.c_str(), pinned.c_str(), nullptr, MS_BIND, nullptr) != 0) {
-    GTEST_SKIP() << "a folder that cannot be removed needs the right to mount, which root has";
+  if (!SetImmutable(pinned, true)) {
+    GTEST_SKIP() << "a folder that cannot be removed needs a file system with immutable files, and root";
   }
   const auto download = Fetch(InfoFor(server.Url() + "ok/f"));
-  umount(pinned.c_str());
+  SetImmutable(pinned, false);
   EXPECT_EQ(download->status, DownloadStatus::Failed);
   EXPECT_THAT(download->error,
               testing::HasSubstr("cannot remove " + m_target + ", which stands where the download goes"));

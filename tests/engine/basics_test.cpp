@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <optional>
 #include <set>
+#include <thread>
+#include <vector>
 
 #include "engine/application/application.h"
 #include "engine/application/preferences.h"
@@ -10,6 +14,7 @@
 #include "engine/base/random.h"
 #include "engine/base/shared_text.h"
 #include "engine/base/text.h"
+#include "engine/base/worker_thread.h"
 #include "engine/math/curve.h"
 #include "engine/math/geometry.h"
 #include "support/test_support.h"
@@ -108,6 +113,60 @@ TEST(Random, RangesKeepToTheirEnds) {
   EXPECT_THAT(falling, ElementsAre(2, 3, 4));
   EXPECT_EQ(Random::Range(5, 5), 5);
   EXPECT_LT(Random::Range(INT_MIN, INT_MAX), INT_MAX);
+}
+
+TEST(WorkerThread, KeepsAThreadForTheNextJobAndGivesJobsAtOnceAThreadEach) {
+  // One job after another: the thread of the first serves the rest.
+  std::set<std::thread::id> threads;
+  const size_t before = WorkerThread::Threads();
+  for (int i = 0; i < 20; ++i) {
+    WorkerThread([&threads](const std::stop_token&) { threads.insert(std::this_thread::get_id()); }).Join();
+  }
+  EXPECT_LE(WorkerThread::Threads(), std::max<size_t>(before, 1));
+  if (before == 0) {
+    EXPECT_EQ(threads.size(), 1U);
+  }
+
+  // Jobs that run at once, each waiting until all have started, do not wait for one another's thread.
+  constexpr int kAtOnce = 10;
+  std::atomic<int> started = 0;
+  std::atomic<bool> met = true;
+  std::vector<WorkerThread> jobs;
+  for (int i = 0; i < kAtOnce; ++i) {
+    jobs.emplace_back([&](const std::stop_token&) {
+      ++started;
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (started < kAtOnce) {
+        if (std::chrono::steady_clock::now() > deadline) met = false;
+        if (!met) return;
+        std::this_thread::yield();
+      }
+    });
+  }
+  for (WorkerThread& job : jobs) job.Join();
+  EXPECT_TRUE(met);
+  EXPECT_FALSE(jobs.front().Joinable());
+}
+
+TEST(WorkerThread, AsksItsJobToStopAndWaitsForItWhenItGoes) {
+  std::atomic<bool> returned = false;
+  {
+    const WorkerThread job([&returned](const std::stop_token& stop) {
+      while (!stop.stop_requested()) std::this_thread::yield();
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      returned = true;
+    });
+  }
+  EXPECT_TRUE(returned);
+
+  WorkerThread replaced([&returned](const std::stop_token& stop) {
+    while (!stop.stop_requested()) std::this_thread::yield();
+    returned = false;
+  });
+  replaced = WorkerThread([](const std::stop_token&) {});
+  EXPECT_FALSE(returned);
+  replaced.Join();
+  replaced.Join();  // nothing left to wait for
 }
 
 TEST(Event, MayChangeOrEndWhileItFires) {

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
-#include <vector>
 
 #include "content/download/crc32.h"
 #include "content/download/download.h"
@@ -40,10 +39,10 @@ class Attempt final : Engine::TransferSink {
 
   /// Throws when the file is not whole and right afterwards.
   void Run() {
-    ClearTheWay(m_info.savePath);
-    ClearTheWay(m_partPath);
+    const bool installed = ClearTheWay(m_info.savePath);
+    const bool started = ClearTheWay(m_partPath);
     Engine::TransferOptions transport = m_job.transport;
-    transport.first_byte = ResumePoint();
+    transport.first_byte = ResumePoint(started, installed);
     Open(transport.first_byte);
     Engine::Transfer(transport, *this, m_stop);
     const int flushed = std::fflush(m_file.get());
@@ -58,32 +57,38 @@ class Attempt final : Engine::TransferSink {
   };
 
   /// A folder, a link or anything else but a file where the download goes would fail every try, and every update.
-  static void ClearTheWay(const std::string& path) {
+  /// Answers whether a file is there.
+  static bool ClearTheWay(const std::string& path) {
     std::error_code failure;
     const std::filesystem::file_status found = std::filesystem::symlink_status(path, failure);
-    if (!std::filesystem::exists(found) || std::filesystem::is_regular_file(found)) return;
+    if (!std::filesystem::exists(found)) return false;
+    if (std::filesystem::is_regular_file(found)) return true;
     std::filesystem::remove_all(path, failure);
     if (failure)
       throw Engine::Error("cannot remove {}, which stands where the download goes: {}", path, failure.message());
     Engine::Log::Warning("Removed {}, which stood where the download goes", path);
+    return false;
   }
 
   /// The last byte in place is fetched again, so the range is never empty. A file that is too long is no use at all.
-  uint64_t ResumePoint() const {
+  uint64_t ResumePoint(bool started, bool installed) const {
     // A file that was left under its own name by an older client is resumed as well.
-    if (!Files::Exists(m_partPath) && Files::Exists(m_info.savePath)) {
-      std::rename(m_info.savePath.c_str(), m_partPath.c_str());
-    }
+    if (!started && installed) started = std::rename(m_info.savePath.c_str(), m_partPath.c_str()) == 0;
+    if (!started) return 0;
     const uint64_t length = Files::Size(m_partPath).value_or(0);
     return length == 0 || length > m_job.ceiling || (m_size != 0 && length > m_size) ? 0 : length - 1;
   }
 
   void Open(uint64_t position) {
     m_file.reset();
-    Files::CreateFolder(std::string(Files::Folder(m_partPath)));
-    m_file.reset(std::fopen(m_partPath.c_str(), position == 0 ? "wb" : "r+b"));
+    const char* mode = position == 0 ? "wb" : "r+b";
+    m_file.reset(std::fopen(m_partPath.c_str(), mode));
+    if (!m_file && errno == ENOENT) {
+      Files::CreateFolder(std::string(Files::Folder(m_partPath)));
+      m_file.reset(std::fopen(m_partPath.c_str(), mode));
+    }
     if (!m_file) ThrowFileError();
-    std::setvbuf(m_file.get(), m_buffer.data(), _IOFBF, m_buffer.size());
+    std::setvbuf(m_file.get(), m_buffer.get(), _IOFBF, kFileBufferSize);
     m_checksum.ClearCrc();
     if (m_info.crc != 0) ChecksumUpTo(position);
     if (fseeko(m_file.get(), static_cast<off_t>(position), SEEK_SET) != 0) ThrowFileError();
@@ -180,7 +185,7 @@ class Attempt final : Engine::TransferSink {
   const std::stop_token& m_stop;
   uint64_t m_size;
   const std::string m_partPath;
-  std::vector<char> m_buffer = std::vector<char>(kFileBufferSize);
+  std::unique_ptr<char[]> m_buffer = std::make_unique_for_overwrite<char[]>(kFileBufferSize);
   std::unique_ptr<std::FILE, Closer> m_file;
   CRC32 m_checksum;
   Throttle m_throttle;
@@ -211,7 +216,7 @@ DownloadWorker::DownloadWorker(Job job, uint64_t bytes_per_second) : m_job(std::
   m_progress.size = m_job.info.size;
   m_progress.retries_left = m_job.retries_left;
   m_progress.bytes_per_second = bytes_per_second;
-  m_thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+  m_thread = Engine::WorkerThread([this](const std::stop_token& stop) { Run(stop); });
 }
 
 void DownloadWorker::Run(const std::stop_token& stop) {

@@ -5,15 +5,15 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
-#include <thread>
 
 #include "content/download/download_info.h"
+#include "engine/base/worker_thread.h"
 #include "engine/net/transfer.h"
 
 namespace Ostrel {
 
-/// Works from its own copy of the job and shares nothing but `Progress`. Destroying it stops the thread and waits for
-/// it, so the target file is closed by then.
+/// Works from its own copy of the job, on a worker thread of its own, and shares nothing but `Progress`. Destroying it
+/// stops the work and waits for it, so the target file is closed by then.
 class DownloadWorker {
  public:
   struct Job {
@@ -43,7 +43,7 @@ class DownloadWorker {
 
   const Job m_job;
   Progress m_progress;
-  std::jthread m_thread;
+  Engine::WorkerThread m_thread;
 };
 
 }  // namespace Ostrel

@@ -38,10 +38,10 @@ sanitize: packages
 	@$(call compile,sanitize,$(TARGET))
 	$(call check,sanitize)
 
-# The code that runs on threads of its own: downloads, and the development console.
+# The code that runs on threads of its own: the worker threads, downloads, and the development console.
 threads: packages
-	@$(call compile,thread,content_tests framework_tests)
-	ctest --test-dir build/thread -j $(JOBS) -R '^(Downloads|WebRequest|OnlineBoot|UpdateFromAFaultyServer|Loadables|Console)\.' \
+	@$(call compile,thread,engine_tests content_tests framework_tests)
+	ctest --test-dir build/thread -j $(JOBS) -R '^(WorkerThread|Downloads|WebRequest|OnlineBoot|UpdateFromAFaultyServer|Loadables|Console)\.' \
 	  --output-on-failure --no-tests=error
 
 # Each reader of outside bytes under libFuzzer, for FUZZ_SECONDS each; its seeds come from the release build's sample.

@@ -49,7 +49,10 @@ uint32_t FetchWithCurl(CURL* curl, const std::string& url, const std::string& pa
   };
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   static curl_slist* h = curl_slist_append(nullptr, "Connection: keep-alive");
-  if (getenv("Y10")) { curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, (long)CURL_HTTP_VERSION_1_0); curl_easy_setopt(curl, CURLOPT_HTTPHEADER, h); }
+  if (getenv("Y10")) {
+    curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, (long)CURL_HTTP_VERSION_1_0);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, h);
+  }
   curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, kReceiveBuffer);
   curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +write);
@@ -101,7 +104,8 @@ void download(benchmark::State& state) {
 BENCHMARK(download)->Iterations(7);
 
 /// Seconds of wall time, of CPU time in the whole process (all its threads, and the children that it waited for), of
-/// CPU time on the thread that measures, which runs the frames, and of the CPU time that its pauses between frames took.
+/// CPU time on the thread that measures, which runs the frames, and of the CPU time that its pauses between frames
+/// took.
 struct Cost {
   double wall = 0;
   double cpu = 0;

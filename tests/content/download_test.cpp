@@ -1,8 +1,8 @@
 // Downloads and web requests, against real servers and one that misbehaves.
 #include "content/download/download.h"
 
-#include <gmock/gmock.h>
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>

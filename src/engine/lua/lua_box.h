@@ -10,10 +10,10 @@
 
 namespace Engine {
 
-/// A record's bytes follow its box, which is no more than this head: scripts make records by the thousand in a frame.
-/// Every other kind of box has a `Hold` after its head.
+/// A record's bytes follow its box, which is no more than this head of 16 bytes: scripts make records by the thousand
+/// in a frame. Every other kind of box has a `Hold` after its head.
 struct LuaBox {
-  enum class Kind { SceneObject, Shared, Record, Type, Collection, Callback };
+  enum class Kind : uint8_t { SceneObject, Shared, Record, Type, Collection, Callback };
 
   /// What a box of anything but a record refers to.
   struct Hold {
@@ -23,7 +23,7 @@ struct LuaBox {
   };
 
   /// Tells these userdata from those of other modules, and from finalized ones.
-  static constexpr uint64_t kMark = 0x4d61726368426f78;
+  static constexpr uint32_t kMark = 0x4d426f78;
 
   /// Null for any other value.
   static LuaBox* At(lua_State* L, int index) {
@@ -63,12 +63,14 @@ struct LuaBox {
   Hold& Held() const { return *reinterpret_cast<Hold*>(const_cast<LuaBox*>(this + 1)); }
 
   Kind kind;
-  uint64_t mark = kMark;
+  uint32_t mark = kMark;
   union {
     const TypeInfo* type = nullptr;
     const CollectionOps* ops;
     void (*run)(CallbackTarget&, Call&);
   };
 };
+
+static_assert(sizeof(LuaBox) == 2 * sizeof(void*));
 
 }  // namespace Engine

@@ -131,8 +131,8 @@ const Overload* ReadNumbers(lua_State* L, int first, const Operation& operation,
 }
 
 /// Runs an overload on the numbers that `ReadNumbers` gave it, failing as a general call would.
-int RunOnNumbers(lua_State* L, const Operation& operation, const Overload& overload, void* root,
-                 const std::array<double, kMostNumbers>& numbers) {
+int CallOnNumbers(lua_State* L, const Operation& operation, const Overload& overload, void* root,
+                  const std::array<double, kMostNumbers>& numbers) {
   LuaWriter results(L);
   try {
     overload.run_on_numbers(overload.function, root, numbers.data(), results);
@@ -149,7 +149,7 @@ int RunOnNumbers(lua_State* L, const Operation& operation, const Overload& overl
   const Operation& operation = OperationOf(L);
   std::array<double, kMostNumbers> numbers;
   if (const Overload* overload = ReadNumbers(L, 1, operation, numbers)) {
-    return RunOnNumbers(L, operation, *overload, nullptr, numbers);
+    return CallOnNumbers(L, operation, *overload, nullptr, numbers);
   }
   LuaCall call(L, 1);
   return RunMember(L, operation, call, [&] { call.Run(Choose(L, 1, operation), nullptr); });
@@ -240,6 +240,11 @@ int Construct(lua_State* L, const TypeInfo& type) {
       if (lua_gettop(L) > 1) ThrowNoOverload(L, 2);
       return ConstructByDefault(L, type);
     });
+  }
+  // Scripts make vectors and colours by the thousand in a frame.
+  std::array<double, kMostNumbers> numbers;
+  if (const Overload* overload = ReadNumbers(L, 2, constructors, numbers)) {
+    return CallOnNumbers(L, constructors, *overload, nullptr, numbers);
   }
   LuaCall call(L, 2);
   return RunMember(L, constructors, call, [&] { call.Run(Choose(L, 2, constructors), nullptr); });

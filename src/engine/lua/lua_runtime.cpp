@@ -50,6 +50,12 @@ class LuaRuntime::Held final : public ScriptValue {
 
 namespace {
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr size_t kLargestSmall = 0;  // The sanitizer must see each block come and go.
+#else
+constexpr size_t kLargestSmall = LuaSmallBlocks::kLargest;
+#endif
+
 /// The innermost entry from native code into any state; the calls from scripts into the client are not counted, so
 /// that they cost nothing more.
 thread_local const LuaRuntime::Entry* g_innermost = nullptr;
@@ -99,7 +105,7 @@ void* LuaRuntime::Memory::Allocate(void* memory, void* block, size_t old_size, s
   auto& self = *static_cast<Memory*>(memory);
   if (!block) old_size = 0;  // then it tells the kind of object
   if (size == 0) {
-    std::free(block);
+    self.Free(block, old_size);
     self.used -= old_size;
     return nullptr;
   }
@@ -114,9 +120,25 @@ void* LuaRuntime::Memory::Allocate(void* memory, void* block, size_t old_size, s
       return nullptr;
     }
   }
-  void* resized = std::realloc(block, size);
+  void* resized = self.Resize(block, old_size, size);
   if (resized) self.used = self.used - old_size + size;
   return resized;
+}
+
+void* LuaRuntime::Memory::Resize(void* block, size_t old_size, size_t size) {
+  if (block && !(old_size <= kLargestSmall && small.Owns(block))) return std::realloc(block, size);
+  if (block && LuaSmallBlocks::Fits(old_size, size)) return block;
+  void* moved = size <= kLargestSmall ? small.Take(size) : std::malloc(size);
+  if (!block) return moved;
+  if (!moved) return size < old_size ? block : nullptr;  // Too large a block still serves.
+  std::memcpy(moved, block, std::min(old_size, size));
+  small.Give(block, old_size);
+  return moved;
+}
+
+void LuaRuntime::Memory::Free(void* block, size_t size) {
+  if (block && size <= kLargestSmall && small.Owns(block)) return small.Give(block, size);
+  std::free(block);
 }
 
 LuaRuntime& LuaRuntime::Of(const ScriptValue& value) { return *static_cast<const Held&>(value).runtime; }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/lua/lua_small_blocks.h"
 #include "engine/reflect/value_io.h"
 
 namespace Engine {
@@ -61,7 +62,10 @@ class LuaRuntime : public std::enable_shared_from_this<LuaRuntime> {
   /// calls has nothing to catch one, and takes the little it needs beyond the ceiling.
   struct Memory {
     static void* Allocate(void* memory, void* block, size_t old_size, size_t size);
+    void* Resize(void* block, size_t old_size, size_t size);
+    void Free(void* block, size_t size);
 
+    LuaSmallBlocks small;  // Blocks from before the state had this allocator are the heap's.
     size_t used = 0;
     size_t limit = SIZE_MAX;
     int calls = 0;

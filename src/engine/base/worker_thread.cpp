@@ -35,6 +35,8 @@ class Workers {
     if (m_queue.size() <= m_idle) {
       m_wake.notify_one();
     } else {
+      // Counted as idle until it takes its first job.
+      ++m_idle;
       ++m_threads;
       std::thread([this] { Serve(); }).detach();
     }
@@ -46,31 +48,30 @@ class Workers {
   }
 
  private:
+  /// The thread counts as idle from before its job's handle learns that the job returned, so that a job given next
+  /// finds it.
   void Serve() {
     std::unique_lock lock(m_mutex);
-    while (true) {
-      if (m_queue.empty()) {
-        ++m_idle;
-        const bool woken = m_wake.wait_for(lock, std::chrono::seconds(WorkerThread::kIdleSeconds),
-                                           [this] { return !m_queue.empty(); });
-        --m_idle;
-        if (!woken) break;
-      }
+    while (
+        m_wake.wait_for(lock, std::chrono::seconds(WorkerThread::kIdleSeconds), [this] { return !m_queue.empty(); })) {
+      --m_idle;
       const std::shared_ptr<WorkerThread::State> job = std::move(m_queue.front());
       m_queue.pop_front();
       lock.unlock();
-      Run(*job);
+      job->job(job->stop.get_token());
+      job->job = nullptr;  // what it holds goes before the handle learns that it returned
+      lock.lock();
+      ++m_idle;
+      lock.unlock();
+      {
+        const std::scoped_lock returned(job->mutex);
+        job->done = true;
+        job->returned.notify_all();
+      }
       lock.lock();
     }
+    --m_idle;
     --m_threads;
-  }
-
-  static void Run(WorkerThread::State& job) {
-    job.job(job.stop.get_token());
-    job.job = nullptr;  // what it holds goes before the handle learns that it returned
-    const std::scoped_lock lock(job.mutex);
-    job.done = true;
-    job.returned.notify_all();
   }
 
   std::mutex m_mutex;

@@ -1,7 +1,10 @@
 // Objects of one size lie side by side, in the order in which they were made, which is the order in which a frame
 // steps them. Against the general heap, that nearly halves the cost of a marching unit. The small arrays of scene
-// objects come from the same slabs, which spare them the heap's header and rounding.
+// objects come from the same slabs, which spare them the heap's header and rounding. A slab begins on a cache line, so
+// that where an object's size is a multiple of a line, each of them lies on the lines alike, and the fields that a
+// frame reads together stay on as few lines in every one as in the class.
 #include <array>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -17,6 +20,7 @@ constexpr size_t kLargestPooled = 0;  // The sanitizer must see each object come
 constexpr size_t kLargestPooled = 1024;
 #endif
 constexpr size_t kSlabBytes = size_t{32} * 1024;
+constexpr std::align_val_t kCacheLine{64};
 
 /// Places of one size. It keeps its slabs for good.
 class Pool {
@@ -24,7 +28,7 @@ class Pool {
   void* Take(size_t size) {
     if (m_vacant) return std::exchange(m_vacant, m_vacant->next);
     if (m_left < size) {
-      m_next = m_slabs.emplace_back(static_cast<std::byte*>(::operator new(kSlabBytes)));
+      m_next = m_slabs.emplace_back(static_cast<std::byte*>(::operator new(kSlabBytes, kCacheLine)));
       m_left = kSlabBytes;
     }
     m_left -= size;

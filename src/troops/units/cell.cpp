@@ -264,10 +264,15 @@ void Cell::CountDownOneShot() {
   if (m_spriteAniOnceTime == 0) m_sprite->SetState(m_cur_sprite_logical_state, true);
 }
 
+// Writes only on a change, so that a quiet frame leaves the unit's lines as clean as it found them.
 void Cell::FollowCrowding() {
   const bool crowded = LevelDetailScalerManager::Required().isGreatManySqureInScreen();
-  is_need_swicth_shadow |= std::exchange(is_great_many_squares, crowded) != crowded;
-  if (!std::exchange(is_need_swicth_shadow, false)) return;
+  if (crowded != is_great_many_squares) {
+    is_great_many_squares = crowded;
+    is_need_swicth_shadow = true;
+  }
+  if (!is_need_swicth_shadow) return;
+  is_need_swicth_shadow = false;
   crowded ? ShowShadows(false, false) : ChooseShadow();
 }
 

@@ -34,9 +34,10 @@ constexpr const char* kTurningModel = R"({"type": "Template", "name": "Mill", "p
   "children": [{"name": "Sail"}], "components": [{"type": "Engine.Animation", "clip": {"loop": true,
     "channels": [{"path": "Sail", "property": "Euler", "keys": [[0, [0, 0, 0]], [1, [0, 0, 360]]]}]}}]})";
 
+/// The general heap's and the object slabs', which lie outside it.
 double HeapBytes() {
   const struct mallinfo2 heap = mallinfo2();
-  return static_cast<double>(heap.uordblks + heap.hblkhd);
+  return static_cast<double>(heap.uordblks + heap.hblkhd + Engine::SlabBytes());
 }
 
 /// The screen counts as crowded however many formations there are, so that a unit's work is always the same.

@@ -49,6 +49,9 @@ class Object {
 /// kept for the next taker when given back. `size` is a multiple of 8, and the same when given back.
 void* TakeSlabBytes(size_t size);
 void GiveSlabBytes(void* place, size_t size);
+/// How many bytes of slabs have been taken so far, in use or kept for the next taker. They lie outside the general
+/// heap, so that a count of its bytes leaves them out.
+size_t SlabBytes();
 
 /// For a scene object's small arrays of pointers, which the general heap would round up and prefix.
 template <class T>

@@ -1,7 +1,17 @@
 // Objects of one size lie side by side, in the order in which they were made, which is the order in which a frame
 // steps them. Against the general heap, that nearly halves the cost of a marching unit. The small arrays of scene
-// objects come from the same slabs, which spare them the heap's header and rounding.
+// objects come from the same slabs, which spare them the heap's header and rounding. A slab begins on a cache line, so
+// that where an object's size is a multiple of a line, each of them lies on the lines alike, and the fields that a
+// frame reads together stay on as few lines in every one as in the class.
+//
+// The slabs are cut from runs of 2 MiB that start on a boundary of as much, which the system may back with one large
+// page each: a frame over 15,000 units reads a few lines in each of some 4,000 small pages, more than the processor
+// keeps the translations of, and a crowd of large pages needs a few dozen.
+#include <sys/mman.h>
+
 #include <array>
+#include <cstdint>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -17,14 +27,52 @@ constexpr size_t kLargestPooled = 0;  // The sanitizer must see each object come
 constexpr size_t kLargestPooled = 1024;
 #endif
 constexpr size_t kSlabBytes = size_t{32} * 1024;
+constexpr size_t kRunBytes = size_t{2} * 1024 * 1024;
 
-/// Places of one size. It keeps its slabs for good.
+/// The slabs of all sizes, cut in turn from runs that are kept for good.
+class Runs {
+ public:
+  std::byte* TakeSlab() {
+    if (m_left == 0) {
+      m_next = m_runs.emplace_back(MapRun());
+      m_left = kRunBytes;
+    }
+    m_left -= kSlabBytes;
+    m_taken += kSlabBytes;
+    return std::exchange(m_next, m_next + kSlabBytes);
+  }
+
+  size_t Taken() const { return m_taken; }
+
+ private:
+  /// Maps twice the run and gives back what lies outside the boundary.
+  static std::byte* MapRun() {
+    void* const mapped = mmap(nullptr, 2 * kRunBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    const auto start = reinterpret_cast<uintptr_t>(mapped);
+    const uintptr_t run = (start + kRunBytes - 1) & ~(kRunBytes - 1);
+    if (run > start) munmap(mapped, run - start);
+    if (const uintptr_t end = run + kRunBytes; end < start + 2 * kRunBytes) {
+      munmap(reinterpret_cast<void*>(end), start + 2 * kRunBytes - end);
+    }
+    auto* const place = reinterpret_cast<std::byte*>(run);
+    madvise(place, kRunBytes, MADV_HUGEPAGE);  // Only a hint: small pages serve as well, if more slowly.
+    return place;
+  }
+
+  std::byte* m_next = nullptr;
+  size_t m_left = 0;
+  size_t m_taken = 0;
+  std::vector<std::byte*> m_runs;
+};
+
+/// Places of one size. Its slabs stay its own.
 class Pool {
  public:
   void* Take(size_t size) {
     if (m_vacant) return std::exchange(m_vacant, m_vacant->next);
     if (m_left < size) {
-      m_next = m_slabs.emplace_back(static_cast<std::byte*>(::operator new(kSlabBytes)));
+      m_next = Lasting<Runs>().TakeSlab();
       m_left = kSlabBytes;
     }
     m_left -= size;
@@ -41,7 +89,6 @@ class Pool {
   Vacancy* m_vacant = nullptr;
   std::byte* m_next = nullptr;
   size_t m_left = 0;
-  std::vector<std::byte*> m_slabs;
 };
 
 Pool& PoolOf(size_t size) {
@@ -57,6 +104,8 @@ void GiveSlabBytes(void* place, size_t size) {
   if (size > kLargestPooled) return ::operator delete(place);
   PoolOf(size).Give(place);
 }
+
+size_t SlabBytes() { return Lasting<Runs>().Taken(); }
 
 void* Object::operator new(size_t size) { return TakeSlabBytes(size); }
 

@@ -33,8 +33,13 @@ class Steps::List {
   template <class Hook>
   void Run(Hook hook) {
     if (m_depth++ == 0) AdmitJoined();
-    for (const Entry& entry : m_entries) {
-      if (entry.behaviour->m_running) Guarded([&] { hook(*entry.behaviour); });
+    const size_t count = m_entries.size();
+    for (size_t index = 0; index < count; ++index) {
+      // The behaviours lie in slabs of their own sizes, in turn, so that the processor cannot foresee the next one's
+      // head, which the step reads first; with thousands of them it comes from memory, unless asked for early.
+      if (index + kLookAhead < count) __builtin_prefetch(m_entries[index + kLookAhead].behaviour);
+      Behaviour& behaviour = *m_entries[index].behaviour;
+      if (behaviour.m_running) Guarded([&] { hook(behaviour); });
     }
     --m_depth;
   }
@@ -53,6 +58,8 @@ class Steps::List {
   }
 
  private:
+  static constexpr size_t kLookAhead = 8;  // behaviours: a few steps' time ahead
+
   struct Entry {
     int64_t rank = 0;
     Behaviour* behaviour = nullptr;

@@ -173,11 +173,13 @@ void Cell::Face(Vector3 direction) {
 void Cell::HoldAngles() {
   static const Quaternion sprite_angles = Quaternion::Euler(m_euler);
   static const Quaternion model_angles = Quaternion::Euler(m_euler2);
+  // Until something under its root turns, nothing can have turned a sprite. The formation's units share that root, so
+  // the test reads nothing of the unit's own transform; nor the sprite's handle, unless a model could take its place.
+  if (const Transform* root = m_anglesRoot.Get(); root && root->SubtreeTurns() == m_anglesHeldAt) {
+    if (m_animation3D.InstanceId() == 0 || m_sprite) return;
+  }
   Transform& transform = GetTransform();
   if (m_sprite) {
-    // Until something under its root turns, nothing can have turned this one. The formation's units share that root,
-    // so the test reads nothing of the unit's own transform.
-    if (const Transform* root = m_anglesRoot.Get(); root && root->SubtreeTurns() == m_anglesHeldAt) return;
     if (!SameRotation(transform.Rotation(), sprite_angles)) transform.SetRotation(sprite_angles);
     m_anglesRoot = transform.Root();
     m_anglesHeldAt = m_anglesRoot->SubtreeTurns();
@@ -262,10 +264,15 @@ void Cell::CountDownOneShot() {
   if (m_spriteAniOnceTime == 0) m_sprite->SetState(m_cur_sprite_logical_state, true);
 }
 
+// Writes only on a change, so that a quiet frame leaves the unit's lines as clean as it found them.
 void Cell::FollowCrowding() {
   const bool crowded = LevelDetailScalerManager::Required().isGreatManySqureInScreen();
-  is_need_swicth_shadow |= std::exchange(is_great_many_squares, crowded) != crowded;
-  if (!std::exchange(is_need_swicth_shadow, false)) return;
+  if (crowded != is_great_many_squares) {
+    is_great_many_squares = crowded;
+    is_need_swicth_shadow = true;
+  }
+  if (!is_need_swicth_shadow) return;
+  is_need_swicth_shadow = false;
   crowded ? ShowShadows(false, false) : ChooseShadow();
 }
 

@@ -79,11 +79,11 @@ class Cell : public SlotFollower {
   bool is_great_many_squares = false;
   bool is_need_swicth_shadow = false;
   bool m_waitStatic = false;  // has reached its slot in a move-attack, and follows it until it is settled
-  Engine::Ref<AnimationBase> m_sprite;
+  Engine::Ref<AnimationBase3D> m_animation3D;
   Engine::Ref<Engine::Transform> m_anglesRoot;  // the root above then; none for never
   CHASE_MODE m_chase_mode = CHASE_MODE::ORIGIN_SPRITE;
   Engine::Vector2 m_current_sprite_direction;
-  Engine::Ref<AnimationBase3D> m_animation3D;
+  Engine::Ref<AnimationBase> m_sprite;
   Engine::Ref<Engine::GameObject> m_attackTarget;
   std::shared_ptr<Engine::Tween> m_fall;
   Engine::Ref<Engine::GameObject> m_fall_particle;

@@ -116,8 +116,9 @@ const Operation& OperationOf(lua_State* L) {
 }
 
 /// The operation's only overload when it takes just numbers and the arguments from `first` on are as many numbers,
-/// which it reads; otherwise null, and the call goes the general way. Extra arguments are ignored either way.
-const Overload* ReadNumbers(lua_State* L, int first, const Operation& operation,
+/// which it reads; otherwise null, and the call goes the general way. Extra arguments are ignored either way. Inlined
+/// into each caller, since a call of its own made every bound static a tenth slower.
+[[gnu::always_inline]] inline const Overload* ReadNumbers(lua_State* L, int first, const Operation& operation,
                             std::array<double, kMostNumbers>& numbers) {
   if (operation.overloads.size() != 1) return nullptr;
   const Overload& only = operation.overloads.front();
@@ -130,8 +131,8 @@ const Overload* ReadNumbers(lua_State* L, int first, const Operation& operation,
   return &only;
 }
 
-/// Runs an overload on the numbers that `ReadNumbers` gave it, failing as a general call would.
-int CallOnNumbers(lua_State* L, const Operation& operation, const Overload& overload, void* root,
+/// Runs an overload on the numbers that `ReadNumbers` gave it, failing as a general call would. Inlined too.
+[[gnu::always_inline]] inline int CallOnNumbers(lua_State* L, const Operation& operation, const Overload& overload, void* root,
                   const std::array<double, kMostNumbers>& numbers) {
   LuaWriter results(L);
   try {

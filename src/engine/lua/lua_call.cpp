@@ -119,7 +119,7 @@ const Operation& OperationOf(lua_State* L) {
 /// which it reads; otherwise null, and the call goes the general way. Extra arguments are ignored either way. Inlined
 /// into each caller, since a call of its own made every bound static a tenth slower.
 [[gnu::always_inline]] inline const Overload* ReadNumbers(lua_State* L, int first, const Operation& operation,
-                            std::array<double, kMostNumbers>& numbers) {
+                                                          std::array<double, kMostNumbers>& numbers) {
   if (operation.overloads.size() != 1) return nullptr;
   const Overload& only = operation.overloads.front();
   if (!only.run_on_numbers) return nullptr;
@@ -132,8 +132,8 @@ const Operation& OperationOf(lua_State* L) {
 }
 
 /// Runs an overload on the numbers that `ReadNumbers` gave it, failing as a general call would. Inlined too.
-[[gnu::always_inline]] inline int CallOnNumbers(lua_State* L, const Operation& operation, const Overload& overload, void* root,
-                  const std::array<double, kMostNumbers>& numbers) {
+[[gnu::always_inline]] inline int CallOnNumbers(lua_State* L, const Operation& operation, const Overload& overload,
+                                                void* root, const std::array<double, kMostNumbers>& numbers) {
   LuaWriter results(L);
   try {
     overload.run_on_numbers(overload.function, root, numbers.data(), results);

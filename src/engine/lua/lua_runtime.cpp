@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/base/error.h"
+#include "engine/base/sanitizer.h"
 #include "engine/lua/lua_env.h"
 #include "engine/lua/lua_stack.h"
 
@@ -50,11 +51,8 @@ class LuaRuntime::Held final : public ScriptValue {
 
 namespace {
 
-#ifdef __SANITIZE_ADDRESS__
-constexpr size_t kLargestSmall = 0;  // The sanitizer must see each block come and go.
-#else
-constexpr size_t kLargestSmall = LuaSmallBlocks::kLargest;
-#endif
+// The sanitizer must see each block come and go.
+constexpr size_t kLargestSmall = kCheckedMemory ? 0 : LuaSmallBlocks::kLargest;
 
 /// The innermost entry from native code into any state; the calls from scripts into the client are not counted, so
 /// that they cost nothing more.

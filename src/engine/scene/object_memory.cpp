@@ -16,16 +16,14 @@
 #include <vector>
 
 #include "engine/base/lasting.h"
+#include "engine/base/sanitizer.h"
 #include "engine/scene/object.h"
 
 namespace Engine {
 namespace {
 
-#ifdef __SANITIZE_ADDRESS__
-constexpr size_t kLargestPooled = 0;  // The sanitizer must see each object come and go.
-#else
-constexpr size_t kLargestPooled = 1024;
-#endif
+// The sanitizer must see each object come and go.
+constexpr size_t kLargestPooled = kCheckedMemory ? 0 : 1024;
 constexpr size_t kSlabBytes = size_t{32} * 1024;
 constexpr size_t kRunBytes = size_t{2} * 1024 * 1024;
 

@@ -62,13 +62,9 @@ class Workers {
       job->job = nullptr;  // what it holds goes before the handle learns that it returned
       lock.lock();
       ++m_idle;
-      lock.unlock();
-      {
-        const std::scoped_lock returned(job->mutex);
-        job->done = true;
-        job->returned.notify_all();
-      }
-      lock.lock();
+      const std::scoped_lock returned(job->mutex);  // a handle takes only this lock, never the workers' one
+      job->done = true;
+      job->returned.notify_all();
     }
     --m_idle;
     --m_threads;

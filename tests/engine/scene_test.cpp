@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/assets/template.h"
+#include "engine/base/sanitizer.h"
 #include "engine/math/curve.h"
 #include "engine/reflect/type.h"
 #include "engine/scene/scene.h"
@@ -139,6 +140,36 @@ TEST(Lifecycle, ASteadyFrameAllocatesNothing) {
   Make<Blinker>()->lamp = Make<Idle>()->GetGameObject();
   Step(5);
   EXPECT_EQ(AllocationsIn([] { Step(10); }), 0);
+}
+
+// A frame steps behaviours in the order in which they were made, so objects made where others went must lie in that
+// order too, or the frame walks its crowd backwards through memory.
+TEST(Lifecycle, ObjectsMadeWhereOthersWentLieInTheOrderTheyWereMade) {
+  if (kCheckedMemory) GTEST_SKIP() << "a build that checks memory takes every object from the heap";
+  const auto addresses = [](const std::vector<Ref<Probe>>& probes) {
+    std::vector<uintptr_t> at;
+    for (const Ref<Probe>& probe : probes) at.push_back(reinterpret_cast<uintptr_t>(probe.Get()));
+    return at;
+  };
+  std::vector<Ref<Probe>> crowd;
+  for (int i = 0; i < 300; ++i) crowd.push_back(Make<Probe>("first"));
+  const std::vector<uintptr_t> first = addresses(crowd);
+  // Gone in the order made, then in reverse, and every other one: each way, the next crowd fills the places in order.
+  for (const auto order : {+1, -1, 0}) {
+    std::vector<Ref<Probe>> going;
+    for (size_t i = 0; i < crowd.size(); ++i) {
+      const size_t every_other = i < 150 ? 2 * i : 2 * (i - 150) + 1;
+      going.push_back(crowd[order > 0 ? i : order < 0 ? crowd.size() - 1 - i : every_other]);
+    }
+    for (const Ref<Probe>& probe : going) DestroyImmediate(probe->GetGameObject());
+    Step();
+    crowd.clear();
+    for (int i = 0; i < 300; ++i) crowd.push_back(Make<Probe>("again"));
+    const std::vector<uintptr_t> again = addresses(crowd);
+    EXPECT_TRUE(std::ranges::is_sorted(again)) << "gone in order " << order;
+    EXPECT_LE(again.back(), *std::ranges::max_element(first)) << "the places that were left are not the ones taken";
+  }
+  TakeCalls();
 }
 
 TEST(Lifecycle, FixedStepsFollowScaledTimeWithoutPilingUp) {

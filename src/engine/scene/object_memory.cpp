@@ -9,8 +9,10 @@
 // keeps the translations of, and a crowd of large pages needs a few dozen.
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <new>
 #include <utility>
 #include <vector>
@@ -64,11 +66,18 @@ class Runs {
   std::vector<std::byte*> m_runs;
 };
 
-/// Places of one size. Its slabs stay its own.
+/// Places of one size. Its slabs stay its own. A vacant place is taken lowest first, so that objects made after others
+/// have gone still lie in the order in which they were made: taken last gone first, a crowd made again in the places of
+/// one that went lay backwards, and a frame stepped it a quarter more slowly.
 class Pool {
  public:
   void* Take(size_t size) {
-    if (m_vacant) return std::exchange(m_vacant, m_vacant->next);
+    if (!m_vacant.empty()) {
+      std::ranges::pop_heap(m_vacant, std::greater());
+      void* const place = m_vacant.back();
+      m_vacant.pop_back();
+      return place;
+    }
     if (m_left < size) {
       m_next = Lasting<Runs>().TakeSlab();
       m_left = kSlabBytes;
@@ -77,14 +86,18 @@ class Pool {
     return std::exchange(m_next, m_next + size);
   }
 
-  void Give(void* place) { m_vacant = new (place) Vacancy{m_vacant}; }
+  /// Where there is no memory left to note the place in, it stays unused rather than end the program.
+  void Give(void* place) noexcept {
+    try {
+      m_vacant.push_back(static_cast<std::byte*>(place));
+    } catch (const std::bad_alloc&) {
+      return;
+    }
+    std::ranges::push_heap(m_vacant, std::greater());
+  }
 
  private:
-  struct Vacancy {
-    Vacancy* next;
-  };
-
-  Vacancy* m_vacant = nullptr;
+  std::vector<std::byte*> m_vacant;  // a heap, lowest on top
   std::byte* m_next = nullptr;
   size_t m_left = 0;
 };

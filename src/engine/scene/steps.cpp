@@ -120,16 +120,18 @@ void Steps::RunStart() {
   });
 }
 
-void Steps::RunFixedUpdate() {
+// Each step's loop starts on a cache line of its own: left where the linker put it, a frame of 50,000 plain behaviours
+// measured a quarter faster or slower from one build to the next.
+[[gnu::aligned(64)]] void Steps::RunFixedUpdate() {
   Lasting<Lists>().fixed_update.Run([](Behaviour& behaviour) { behaviour.FixedUpdate(); });
 }
-void Steps::RunUpdate() {
+[[gnu::aligned(64)]] void Steps::RunUpdate() {
   Lasting<Lists>().update.Run([](Behaviour& behaviour) { behaviour.Update(); });
 }
-void Steps::RunLateUpdate() {
+[[gnu::aligned(64)]] void Steps::RunLateUpdate() {
   Lasting<Lists>().late_update.Run([](Behaviour& behaviour) { behaviour.LateUpdate(); });
 }
-void Steps::RunGUI() {
+[[gnu::aligned(64)]] void Steps::RunGUI() {
   Lasting<Lists>().gui.Run([](Behaviour& behaviour) { behaviour.OnGUI(); });
 }
 

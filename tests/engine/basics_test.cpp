@@ -14,6 +14,7 @@
 #include "engine/base/random.h"
 #include "engine/base/shared_text.h"
 #include "engine/base/text.h"
+#include "engine/base/vacancies.h"
 #include "engine/base/worker_thread.h"
 #include "engine/math/curve.h"
 #include "engine/math/geometry.h"
@@ -25,6 +26,37 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using namespace Testing;
+
+// Against an ordered set, through places far apart and close together, across the words of both levels.
+TEST(Vacancies, GiveTheLowestFreePlaceFirst) {
+  Vacancies vacancies;
+  std::set<size_t> model;
+  uint32_t seed = 7;
+  const auto next = [&seed](size_t range) {
+    seed = seed * 1664525 + 1013904223;
+    return (seed >> 8) % range;
+  };
+  for (int round = 0; round < 20'000; ++round) {
+    const size_t range = round % 3 == 0 ? 200'000 : 5'000;
+    if (model.empty() || next(3) != 0) {
+      const size_t place = next(range);
+      vacancies.Add(place);
+      model.insert(place);
+    } else {
+      ASSERT_EQ(vacancies.TakeLowest(), *model.begin());
+      model.erase(model.begin());
+    }
+    ASSERT_EQ(vacancies.Count(), model.size());
+  }
+  for (const size_t place : model) ASSERT_EQ(vacancies.TakeLowest(), place);
+  EXPECT_TRUE(vacancies.Empty());
+  vacancies.Add(4095);
+  vacancies.Add(4096);
+  vacancies.Add(3);
+  EXPECT_EQ(vacancies.TakeLowest(), 3U);
+  EXPECT_EQ(vacancies.TakeLowest(), 4095U);
+  EXPECT_EQ(vacancies.TakeLowest(), 4096U);
+}
 
 TEST(Text, FillsCompositeFormats) {
   const std::tuple<const char*, FormatArgument, const char*> cases[] = {

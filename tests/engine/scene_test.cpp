@@ -143,17 +143,22 @@ TEST(Lifecycle, ASteadyFrameAllocatesNothing) {
 }
 
 // A frame steps behaviours in the order in which they were made, so objects made where others went must lie in that
-// order too, or the frame walks its crowd backwards through memory.
+// order too, and so must their handles, or the frame walks its crowd backwards through memory.
 TEST(Lifecycle, ObjectsMadeWhereOthersWentLieInTheOrderTheyWereMade) {
-  if (kCheckedMemory) GTEST_SKIP() << "a build that checks memory takes every object from the heap";
   const auto addresses = [](const std::vector<Ref<Probe>>& probes) {
     std::vector<uintptr_t> at;
     for (const Ref<Probe>& probe : probes) at.push_back(reinterpret_cast<uintptr_t>(probe.Get()));
     return at;
   };
+  const auto slots = [](const std::vector<Ref<Probe>>& probes) {
+    std::vector<uint32_t> at;
+    for (const Ref<Probe>& probe : probes) at.push_back(probe->Handle().Slot());
+    return at;
+  };
   std::vector<Ref<Probe>> crowd;
   for (int i = 0; i < 300; ++i) crowd.push_back(Make<Probe>("first"));
   const std::vector<uintptr_t> first = addresses(crowd);
+  const std::vector<uint32_t> first_slots = slots(crowd);
   // Gone in the order made, then in reverse, and every other one: each way, the next crowd fills the places in order.
   for (const auto order : {+1, -1, 0}) {
     std::vector<Ref<Probe>> going;
@@ -165,9 +170,13 @@ TEST(Lifecycle, ObjectsMadeWhereOthersWentLieInTheOrderTheyWereMade) {
     Step();
     crowd.clear();
     for (int i = 0; i < 300; ++i) crowd.push_back(Make<Probe>("again"));
+    EXPECT_TRUE(std::ranges::is_sorted(slots(crowd))) << "gone in order " << order;
+    EXPECT_LE(slots(crowd).back(), std::ranges::max(first_slots)) << "the slots that were left are not the ones taken";
+    // A build that checks memory takes every object from the heap.
+    if (kCheckedMemory) continue;
     const std::vector<uintptr_t> again = addresses(crowd);
     EXPECT_TRUE(std::ranges::is_sorted(again)) << "gone in order " << order;
-    EXPECT_LE(again.back(), *std::ranges::max_element(first)) << "the places that were left are not the ones taken";
+    EXPECT_LE(again.back(), std::ranges::max(first)) << "the places that were left are not the ones taken";
   }
   TakeCalls();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/lasting.h"
+#include "engine/base/vacancies.h"
 
 namespace Engine {
 namespace {
@@ -13,7 +14,7 @@ constexpr int32_t kVacant = -1;
 
 struct Slots {
   std::vector<int32_t> occupants{kVacant};  // Slot 0 stays vacant: empty handles point at it.
-  std::vector<uint32_t> vacant;
+  Vacancies vacant;
   int32_t last_id = 0;
 };
 
@@ -26,13 +27,12 @@ ObjectHandle ObjectHandle::Acquire() {
   if (slots.last_id == std::numeric_limits<int32_t>::max()) throw Error("no instance id is left");
   ObjectHandle handle;
   handle.m_id = ++slots.last_id;
-  if (slots.vacant.empty()) {
+  if (slots.vacant.Empty()) {
     handle.m_slot = static_cast<uint32_t>(slots.occupants.size());
     slots.occupants.push_back(handle.m_id);
     s_occupants = slots.occupants.data();
   } else {
-    handle.m_slot = slots.vacant.back();
-    slots.vacant.pop_back();
+    handle.m_slot = static_cast<uint32_t>(slots.vacant.TakeLowest());
     slots.occupants[handle.m_slot] = handle.m_id;
   }
   return handle;
@@ -42,12 +42,12 @@ void ObjectHandle::Release() const {
   if (!IsAlive()) return;
   auto& slots = Lasting<Slots>();
   slots.occupants[m_slot] = kVacant;
-  slots.vacant.push_back(m_slot);
+  slots.vacant.Add(m_slot);
 }
 
 size_t ObjectHandle::LiveCount() {
   const auto& slots = Lasting<Slots>();
-  return slots.occupants.size() - 1 - slots.vacant.size();
+  return slots.occupants.size() - 1 - slots.vacant.Count();
 }
 
 void ThrowDeadRef(bool was_set) {

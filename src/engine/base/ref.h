@@ -17,6 +17,9 @@ class ObjectHandle {
 
   bool IsAlive() const { return s_occupants[m_slot] == m_id; }
   int32_t Id() const { return m_id; }
+  /// Its place in the table that `IsAlive` reads. The lowest vacant place is taken first, so that handles made one
+  /// after another lie in turn there too, however many went before them.
+  uint32_t Slot() const { return m_slot; }
 
   /// How many handles are alive: objects and components together, those of loaded templates included.
   static size_t LiveCount();

@@ -9,16 +9,16 @@
 // keeps the translations of, and a crowd of large pages needs a few dozen.
 #include <sys/mman.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <new>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/base/lasting.h"
 #include "engine/base/sanitizer.h"
+#include "engine/base/vacancies.h"
 #include "engine/scene/object.h"
 
 namespace Engine {
@@ -28,6 +28,7 @@ namespace {
 constexpr size_t kLargestPooled = kCheckedMemory ? 0 : 1024;
 constexpr size_t kSlabBytes = size_t{32} * 1024;
 constexpr size_t kRunBytes = size_t{2} * 1024 * 1024;
+static_assert(kRunBytes % kSlabBytes == 0);
 
 /// The slabs of all sizes, cut in turn from runs that are kept for good.
 class Runs {
@@ -66,38 +67,44 @@ class Runs {
   std::vector<std::byte*> m_runs;
 };
 
-/// Places of one size. Its slabs stay its own. A vacant place is taken lowest first, so that objects made after others
-/// have gone still lie in the order in which they were made: taken last gone first, a crowd made again in the places of
-/// one that went lay backwards, and a frame stepped it a quarter more slowly.
+/// Places of one size. Its slabs stay its own. A vacant place is taken lowest first, in the order in which the slabs
+/// were taken, so that objects made after others have gone still lie in the order in which they were made: taken last
+/// gone first, a crowd made again in the places of one that went lay backwards, and a frame stepped it a quarter more
+/// slowly.
 class Pool {
  public:
   void* Take(size_t size) {
-    if (!m_vacant.empty()) {
-      std::ranges::pop_heap(m_vacant, std::greater());
-      void* const place = m_vacant.back();
-      m_vacant.pop_back();
-      return place;
+    const size_t per_slab = kSlabBytes / size;
+    if (!m_vacant.Empty()) {
+      const size_t place = m_vacant.TakeLowest();
+      return m_slabs[place / per_slab] + place % per_slab * size;
     }
     if (m_left < size) {
       m_next = Lasting<Runs>().TakeSlab();
       m_left = kSlabBytes;
+      m_numbers.emplace(reinterpret_cast<uintptr_t>(m_next), m_slabs.size());
+      m_slabs.push_back(m_next);
     }
     m_left -= size;
     return std::exchange(m_next, m_next + size);
   }
 
   /// Where there is no memory left to note the place in, it stays unused rather than end the program.
-  void Give(void* place) noexcept {
+  void Give(void* place, size_t size) noexcept {
+    // Slabs lie on boundaries of their own size, as the runs they are cut from lie on larger ones.
+    const auto at = reinterpret_cast<uintptr_t>(place);
+    const uintptr_t slab = at & ~(kSlabBytes - 1);
     try {
-      m_vacant.push_back(static_cast<std::byte*>(place));
+      m_vacant.Add(m_numbers.at(slab) * (kSlabBytes / size) + (at - slab) / size);
     } catch (const std::bad_alloc&) {
       return;
     }
-    std::ranges::push_heap(m_vacant, std::greater());
   }
 
  private:
-  std::vector<std::byte*> m_vacant;  // a heap, lowest on top
+  std::vector<std::byte*> m_slabs;                  // in the order taken
+  std::unordered_map<uintptr_t, size_t> m_numbers;  // of each slab in that order
+  Vacancies m_vacant;
   std::byte* m_next = nullptr;
   size_t m_left = 0;
 };
@@ -113,7 +120,7 @@ void* TakeSlabBytes(size_t size) { return size > kLargestPooled ? ::operator new
 
 void GiveSlabBytes(void* place, size_t size) {
   if (size > kLargestPooled) return ::operator delete(place);
-  PoolOf(size).Give(place);
+  PoolOf(size).Give(place, size);
 }
 
 size_t SlabBytes() { return Lasting<Runs>().Taken(); }

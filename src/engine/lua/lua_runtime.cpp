@@ -124,7 +124,7 @@ void* LuaRuntime::Memory::Allocate(void* memory, void* block, size_t old_size, s
 }
 
 void* LuaRuntime::Memory::Resize(void* block, size_t old_size, size_t size) {
-  if (block && !(old_size <= kLargestSmall && small.Owns(block))) return std::realloc(block, size);
+  if (block && !IsSmall(block, old_size)) return std::realloc(block, size);
   if (block && LuaSmallBlocks::Fits(old_size, size)) return block;
   void* moved = size <= kLargestSmall ? small.Take(size) : std::malloc(size);
   if (!block) return moved;
@@ -134,8 +134,12 @@ void* LuaRuntime::Memory::Resize(void* block, size_t old_size, size_t size) {
   return moved;
 }
 
+bool LuaRuntime::Memory::IsSmall(const void* block, size_t size) const {
+  return size <= kLargestSmall && small.Owns(block);
+}
+
 void LuaRuntime::Memory::Free(void* block, size_t size) {
-  if (block && size <= kLargestSmall && small.Owns(block)) return small.Give(block, size);
+  if (block && IsSmall(block, size)) return small.Give(block, size);
   std::free(block);
 }
 

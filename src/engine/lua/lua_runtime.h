@@ -64,6 +64,8 @@ class LuaRuntime : public std::enable_shared_from_this<LuaRuntime> {
     static void* Allocate(void* memory, void* block, size_t old_size, size_t size);
     void* Resize(void* block, size_t old_size, size_t size);
     void Free(void* block, size_t size);
+    /// Whether a block of this size came from `small`, rather than from the heap.
+    bool IsSmall(const void* block, size_t size) const;
 
     LuaSmallBlocks small;  // Blocks from before the state had this allocator are the heap's.
     size_t used = 0;

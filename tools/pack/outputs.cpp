@@ -8,6 +8,7 @@
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/bundles/builtin_content.h"
+#include "pack/checks.h"
 
 namespace Pack {
 namespace {
@@ -25,7 +26,7 @@ json ParseObject(const std::string& path, const std::string& text) {
   try {
     return json::parse(text, nullptr, true, /*ignore_comments=*/true).get<json::object_t>();
   } catch (const json::exception& failure) {
-    throw Engine::Error("{}: {}", path, failure.what());
+    throw Engine::Error("{}: {}", path, JsonMessage(failure));
   }
 }
 

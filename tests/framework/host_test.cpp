@@ -117,20 +117,24 @@ TEST(LuaHost, AMissingAssetNamesTheLineOfTheScriptThatAskedForIt) {
 
 TEST(LuaHost, ScriptsHoldFarLessGarbageThanLiveData) {
   Boot("");
-  // Live data of some MiB, then garbage made the way a frame makes vectors: the heap should not double.
-  const double most = Globals::GetLuaEnv()
-                          ->DoString(R"(
-    live = {}
-    for i = 1, 20000 do live[i] = {i, tostring(i)} end
-    collectgarbage("collect")
-    local base, most = collectgarbage("count"), 0
-    for i = 1, 1000000 do
-      local garbage = {i, i}
-      if i % 1000 == 0 then most = math.max(most, collectgarbage("count")) end
-    end
-    return most / base)")
-                          .As<double>();
-  EXPECT_LT(most, 1.6);
+  // Live data of some MiB, then garbage made the way a frame makes vectors: the heap should not double, whether or not
+  // a full collection ran in between, after which the collector takes its measure anew.
+  for (const bool full : {false, true}) {
+    const double most = Globals::GetLuaEnv()
+                            ->DoString(fmt::format(R"(
+      live = {{}}
+      for i = 1, 20000 do live[i] = {{i, tostring(i)}} end
+      if {} then collectgarbage("collect") end
+      local base, most = collectgarbage("count"), 0
+      for i = 1, 1000000 do
+        local garbage = {{i, i}}
+        if i % 1000 == 0 then most = math.max(most, collectgarbage("count")) end
+      end
+      return most / base)",
+                                                   full))
+                            .As<double>();
+    EXPECT_LT(most, 1.6) << (full ? "after a full collection" : "without one");
+  }
 }
 
 TEST(LuaHost, RefusesScriptsMemoryPastTheCeilingAndGoesOn) {

@@ -92,11 +92,16 @@ LuaRuntime::LuaRuntime(size_t memory_limit) : m_state(luaL_newstate()) {
   m_memory.used = static_cast<size_t>(lua_gc(m_state, LUA_GCCOUNT)) * kKiB + lua_gc(m_state, LUA_GCCOUNTB);
   m_memory.limit = memory_limit;
   lua_setallocf(m_state, &Memory::Allocate, &m_memory);
-  // A cycle starts once the heap has grown by 30 % over what the last one left, where Lua's own default waits for it
-  // to double: a script that makes a vector for each of thousands of objects in every frame would otherwise hold as
-  // much garbage as live data. Scripts may choose otherwise with `collectgarbage`.
+  // Generational: a frame's vectors die young, and a minor collection frees them without walking the game's live
+  // tables, which an incremental cycle walks again and again. A minor collection runs whenever the heap has grown by a
+  // fifth, a major one once what survives has grown by 30 % over what the last major one left. When majors free little,
+  // Lua collects in whole cycles for a while, each once the heap has grown by the pause: 30 % here too, where Lua's own
+  // default waits for it to double. Scripts may choose otherwise with `collectgarbage`.
   constexpr int kPausePercent = 130;
+  constexpr int kMinorPercent = 20;
+  constexpr int kMajorPercent = 30;
   lua_gc(m_state, LUA_GCINC, kPausePercent, 0, 0);
+  lua_gc(m_state, LUA_GCGEN, kMinorPercent, kMajorPercent);
 }
 
 void* LuaRuntime::Memory::Allocate(void* memory, void* block, size_t old_size, size_t size) {

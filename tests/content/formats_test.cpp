@@ -1,4 +1,6 @@
 // The file formats that need no running client: manifests, side files, version documents and enciphered files.
+#include <gmock/gmock.h>
+
 #include "content/boot/version_document.h"
 #include "content/cipher/aes.h"
 #include "content/cipher/encrypt_util.h"
@@ -118,6 +120,16 @@ TEST(VersionDocument, TakesTestValuesOnlyForAListedDeviceOfATestChannel) {
        {text.substr(0, 50), with("play", "other"), with(".5.6", ""), with("1.2", "1.x"), with("\"CDNAddr", "\"Addr"),
         with("[\"m_1\"]", "7"), with("m_1", ""), std::string("[]")}) {
     EXPECT_THROW(App::VersionDocument::Parse(broken, "play", "you"), Engine::Error) << broken;
+  }
+  // The log tells what is wrong, without the JSON library's tag.
+  for (const auto& [broken, message] : {std::pair{with("play", "other"), "key 'play' not found"},
+                                        std::pair{text.substr(0, 50), "parse error at line 1, column 51"}}) {
+    try {
+      App::VersionDocument::Parse(broken, "play", "you");
+      ADD_FAILURE() << broken;
+    } catch (const Engine::Error& error) {
+      EXPECT_THAT(error.what(), testing::StartsWith(std::string("The version document is broken: ") + message));
+    }
   }
 }
 

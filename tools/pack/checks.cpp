@@ -81,12 +81,6 @@ std::string LineAt(std::string_view text, size_t bytes) {
   return fmt::format("{}{}", kLinePrefix, std::ranges::count(before, '\n') + 1);
 }
 
-std::string JsonMessage(const std::exception& failure) {
-  const std::string_view message = failure.what();
-  const size_t end = message.starts_with('[') ? message.find("] ") : std::string_view::npos;
-  return std::string(end == std::string_view::npos ? message : message.substr(end + 2));
-}
-
 std::string Describe(const Problem& problem) {
   const std::string_view kind = problem.warning ? "warning: " : "";
   if (problem.where.starts_with(kLinePrefix)) {

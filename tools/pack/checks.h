@@ -25,10 +25,6 @@ void CheckAddress(std::string_view option, const std::string& url, Problems& pro
 /// "line N" of a place in `text`, given as the count of bytes up to and including it (as a JSON parse error gives).
 std::string LineAt(std::string_view text, size_t bytes);
 
-/// The JSON library's message without the tag that it starts with ("[json.exception.parse_error.101] "), which tells
-/// a game maker nothing.
-std::string JsonMessage(const std::exception& failure);
-
 /// "file:12: message" for a "line 12", else "file: where: message"; a warning says so after the place.
 std::string Describe(const Problem& problem);
 /// Every problem, one a line.

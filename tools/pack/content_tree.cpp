@@ -45,9 +45,9 @@ class ReferenceFinder {
       try {
         Visit(json::parse(*document));
       } catch (const json::parse_error& failure) {
-        m_problems.Error(m_path, LineAt(*document, failure.byte), JsonMessage(failure));
+        m_problems.Error(m_path, LineAt(*document, failure.byte), Engine::JsonMessage(failure));
       } catch (const json::exception& failure) {
-        m_problems.Error(m_path, "", JsonMessage(failure));
+        m_problems.Error(m_path, "", Engine::JsonMessage(failure));
       }
     } else if (m_path.ends_with(".shader")) {
       for (size_t open = content.find('"'); open != std::string::npos; open = content.find('"', open + 1)) {

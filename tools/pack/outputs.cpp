@@ -5,6 +5,7 @@
 
 #include "content/boot/content_version.h"
 #include "content/runtime/utility.h"
+#include "engine/assets/json.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/bundles/builtin_content.h"
@@ -26,7 +27,7 @@ json ParseObject(const std::string& path, const std::string& text) {
   try {
     return json::parse(text, nullptr, true, /*ignore_comments=*/true).get<json::object_t>();
   } catch (const json::exception& failure) {
-    throw Engine::Error("{}: {}", path, JsonMessage(failure));
+    throw Engine::Error("{}: {}", path, Engine::JsonMessage(failure));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/json.h"
 #include "engine/base/error.h"
 
 namespace App {
@@ -40,7 +41,7 @@ VersionDocument VersionDocument::Parse(const std::string& text, const std::strin
       throw Engine::Error("The version document lists a nameless manifest");
     return document;
   } catch (const json::exception& failure) {
-    throw Engine::Error("The version document is broken: {}", failure.what());
+    throw Engine::Error("The version document is broken: {}", Engine::JsonMessage(failure));
   }
 }
 

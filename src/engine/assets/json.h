@@ -5,6 +5,7 @@
 // name a subclass. An unknown field is a mistake.
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ void ReadJson(std::string_view text, AssetStore* store, FunctionRef<void(const R
 
 /// The template, scene or other asset that a JSON document states itself to be; null when it states no type.
 std::shared_ptr<Asset> ImportJson(const std::string& path, std::string_view text, AssetStore& store);
+
+/// The JSON library's message without the tag that it starts with ("[json.exception.parse_error.101] "), which tells
+/// a game maker nothing.
+std::string JsonMessage(const std::exception& failure);
 
 /// A place in a document, as a mistake names it: keys joined by ".", and "[index]" for an element.
 std::string FieldPath(const std::vector<std::string>& trail);

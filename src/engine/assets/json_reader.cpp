@@ -47,6 +47,12 @@ Json ParseJson(std::string_view text) {
   return Json::parse(text);
 }
 
+std::string JsonMessage(const std::exception& failure) {
+  const std::string_view message = failure.what();
+  const size_t end = message.starts_with('[') ? message.find("] ") : std::string_view::npos;
+  return std::string(end == std::string_view::npos ? message : message.substr(end + 2));
+}
+
 std::string FieldPath(const std::vector<std::string>& trail) {
   std::string place;
   for (const std::string& step : trail) place += place.empty() || step.starts_with('[') ? step : "." + step;

@@ -22,7 +22,7 @@ void Settings(const ContentTree& tree, Problems& problems) {
     try {
       document = nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
     } catch (const nlohmann::json::parse_error& failure) {
-      problems.Error(path, LineAt(text, failure.byte), JsonMessage(failure));
+      problems.Error(path, LineAt(text, failure.byte), Engine::JsonMessage(failure));
       continue;
     }
     if (!document.is_object()) {

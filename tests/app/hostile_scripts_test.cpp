@@ -223,6 +223,7 @@ void Boot(const std::string& view) {
   setenv("LP_NUM_THREADS", "0", 1);
   setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
   setenv("GALLIUM_THREAD", "0", 1);
+  setenv("mesa_glthread", "false", 1);
   unsetenv("SDL_AUDIODRIVER");
   SkipRasterizing();
 

@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/base/error.h"
 #include "engine/render/gl/device.h"
@@ -16,17 +17,6 @@ namespace {
 constexpr uint32_t kQuadIndices[] = {0, 1, 2, 2, 3, 0};
 /// Far enough that nothing a pixel-space renderer turns out of its plane is clipped.
 constexpr float kPixelSpaceDepth = 10000;
-
-/// Vertices that change every frame stay in our memory, where a software driver reads them with no copy.
-void ReadLooseVertices(const Vertex& first) {
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-  Gl::ReadAttribute(Gl::Attribute::Position, 3, GL_FLOAT, sizeof(Vertex), &first.position);
-  Gl::ReadAttribute(Gl::Attribute::Uv, 2, GL_FLOAT, sizeof(Vertex), &first.uv);
-  Gl::ReadAttribute(Gl::Attribute::Color, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), &first.color);
-  Gl::OmitAttribute(Gl::Attribute::Normal);
-  Gl::OmitAttribute(Gl::Attribute::Uv2);
-}
 
 bool HasMainTexture(const Paint& paint, const Material& material) {
   return paint.texture || material.MainTexture() ||
@@ -45,6 +35,16 @@ uint32_t EnabledKeywords(const Paint& paint, const Material& material) {
     if (enabled) bits |= 1U << bit;
   }
   return bits;
+}
+
+/// Fills one of the painter's buffers anew and leaves it bound. Fresh storage for each draw means that the driver never
+/// waits for an earlier draw to let go of it; and what a draw reads from the client's memory would make a driver that
+/// takes commands on a thread of its own wait at each draw to copy it.
+template <class T>
+void Refill(Gl::Object& buffer, GLenum target, std::span<const T> items) {
+  if (!buffer) buffer.Create(Gl::Object::Kind::Buffer);
+  glBindBuffer(target, buffer.Name());
+  glBufferData(target, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), GL_STREAM_DRAW);
 }
 
 template <class T>
@@ -126,13 +126,25 @@ void Painter::Flush() {
   m_batch.index_count = 0;
 }
 
+void Painter::ReadLooseVertices() {
+  Refill(m_looseVertices, GL_ARRAY_BUFFER, std::span<const Vertex>(m_batch.vertices).first(m_batch.vertex_count));
+  Refill(m_looseIndices, GL_ELEMENT_ARRAY_BUFFER,
+         std::span<const uint32_t>(m_batch.indices).first(m_batch.index_count));
+  Gl::ReadAttribute(Gl::Attribute::Position, 3, GL_FLOAT, sizeof(Vertex), Gl::Offset(offsetof(Vertex, position)));
+  Gl::ReadAttribute(Gl::Attribute::Uv, 2, GL_FLOAT, sizeof(Vertex), Gl::Offset(offsetof(Vertex, uv)));
+  Gl::ReadAttribute(Gl::Attribute::Color, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), Gl::Offset(offsetof(Vertex, color)));
+  Gl::OmitAttribute(Gl::Attribute::Normal);
+  Gl::OmitAttribute(Gl::Attribute::Uv2);
+}
+
 void Painter::DrawBatch() {
   if (!m_batch.mesh) {
-    ReadLooseVertices(m_batch.vertices.front());
+    ReadLooseVertices();
   } else if (m_batch.mesh->SubMesh(m_batch.sub_mesh).empty() || !m_batch.mesh->Bind()) {
     return;
   }
-  Gl::ReadInstances(m_batch.mesh ? m_batch.instances.data() : nullptr);
+  if (m_batch.mesh) Refill(m_instances, GL_ARRAY_BUFFER, std::span<const Matrix4>(m_batch.instances));
+  Gl::ReadInstances(m_batch.mesh != nullptr);
   Gl::ApplyMask(m_batch.paint.maskInteraction, m_batch.paint.writesMask);
   Gl::ApplyClip(m_clip);
 
@@ -174,7 +186,7 @@ void Painter::DrawPass(const Material& material, size_t pass) {
                             static_cast<GLsizei>(m_batch.instances.size()));
   } else {
     glDrawRangeElements(GL_TRIANGLES, 0, m_batch.vertex_count - 1, static_cast<GLsizei>(m_batch.index_count),
-                        GL_UNSIGNED_INT, m_batch.indices.data());
+                        GL_UNSIGNED_INT, Gl::Offset(0));
   }
   ++m_drawCalls;
 }

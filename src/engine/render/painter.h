@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/render/gl/object.h"
 #include "engine/render/property_block.h"
 #include "engine/render/render_state.h"
 #include "engine/render/view.h"
@@ -111,12 +112,17 @@ class Painter {
   bool Continues(const Paint& paint) const;
   void StartBatch(const Paint& paint, const Mesh* mesh);
   void ReserveLoose(const Paint& paint, size_t vertices, size_t indices);
+  /// Hands the batch's vertices and indices to the driver, in buffers of the painter's.
+  void ReadLooseVertices();
   void DrawBatch();
   void DrawPass(const Material& material, size_t pass);
   void PublishView(const View& view);
   void RestoreSpace();
 
   Batch m_batch;
+  Gl::Object m_looseVertices;
+  Gl::Object m_looseIndices;
+  Gl::Object m_instances;
   const RenderTexture* m_target = nullptr;
   const Camera* m_camera = nullptr;
   View m_view;

@@ -119,6 +119,7 @@ void JoinApplication() {
     Window::PumpEvents();
   });
   Frame::On(Frame::Phase::Draw).Add([] {
+    Window::AwaitFrameBefore();
     Graphics::RenderFrame();
     Window::EndFrame();
   });

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/application/application.h"
 #include "engine/base/error.h"
@@ -28,7 +29,7 @@ struct State {
   bool frame_waits = false;  // to be shown
   bool has_shown = false;
   int swap_interval = -1;
-  GLsync last_frame = nullptr;
+  bool drawn_unseen = false;  // A frame that nothing waits for to be shown.
 };
 
 /// Answers whether there is a window to show the frames. On X the context comes through GLX where the server can give
@@ -77,20 +78,15 @@ void OnWindowEvent(int event) {
   }
 }
 
-/// With no swap to wait for, this keeps the game at most a frame ahead of its pictures.
-void AwaitFrameBefore(State& state) {
-  GLsync before = std::exchange(state.last_frame, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
-  glFlush();
-  if (!before) return;
-  glClientWaitSync(before, 0, GL_TIMEOUT_IGNORED);
-  glDeleteSync(before);
-}
-
 }  // namespace
 
 void Open(bool headless) {
   State& state = Lasting<State>();
   if (state.window) throw Error("the window is open already");
+  // Mesa's drivers take the GL commands on a thread of their own when asked: the main thread hands over a frame's
+  // draws and goes on to the next frame's scripts while that thread works through their vertices. Other drivers
+  // ignore it, and a player's own setting stays.
+  setenv("mesa_glthread", "true", 0);
   state.headless = !StartVideo(headless);
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -139,12 +135,21 @@ void PumpEvents() {
 void EndFrame() {
   State& state = Lasting<State>();
   if (!state.context) return;
-  if (state.headless || state.paused) return AwaitFrameBefore(state);
   // The driver starts drawing now, and the swap that shows the frame waits for it to finish.
   glFlush();
+  if (state.headless || state.paused) {
+    state.drawn_unseen = true;
+    return;
+  }
   state.frame_waits = true;
   // Until then the window shows nothing, and the first picture is worth more than the overlap.
   if (!std::exchange(state.has_shown, true)) Present();
+}
+
+void AwaitFrameBefore() {
+  // Not at the end of the frame before: a driver that takes commands on a thread of its own would first have to work
+  // through that frame's, where now it has had the scripts' time for them.
+  if (std::exchange(Lasting<State>().drawn_unseen, false)) glFinish();
 }
 
 void Present() {

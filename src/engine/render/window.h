@@ -14,10 +14,12 @@ void Close();
 void PumpEvents();
 /// Ends a frame's drawing. In a window the frame is shown by the next `Present`: meanwhile the next frame runs its
 /// scripts while the driver draws this one, where showing it at once would wait for the driver to finish. Only the
-/// window's first frame is shown at once. Off screen, and while the window is minimised, this waits for the frame
-/// before to be drawn. Either way the game runs at most one frame ahead of its pictures, and between frames the
-/// screen's target holds the last frame drawn.
+/// window's first frame is shown at once. Off screen, and while the window is minimised, the next frame's drawing
+/// waits for this one's instead (`AwaitFrameBefore`). Either way the game runs at most one frame ahead of its
+/// pictures, and between frames the screen's target holds the last frame drawn.
 void EndFrame();
+/// Off screen or minimised: waits until the frame that `EndFrame` ended is drawn. A frame calls it before it draws.
+void AwaitFrameBefore();
 /// Shows the frame that `EndFrame` left waiting, if there is one; the next thing drawn into the window calls it first.
 /// It was drawn into the window itself: see `RenderTexture::DrawIntoWindow`.
 void Present();

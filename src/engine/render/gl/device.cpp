@@ -103,12 +103,11 @@ void OmitAttribute(Attribute attribute) {
   glVertexAttrib4f(location, white, attribute == Attribute::Normal ? 1 : white, white, 1);
 }
 
-void ReadInstances(const Matrix4* matrices) {
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
+void ReadInstances(bool instanced) {
   for (GLuint column = 0; column < 4; ++column) {
     const GLuint location = static_cast<GLuint>(Attribute::ObjectToWorld) + column;
-    if (matrices) {
-      ReadAttribute(Attribute{location}, 4, GL_FLOAT, sizeof(Matrix4), &matrices->columns[column]);
+    if (instanced) {
+      ReadAttribute(Attribute{location}, 4, GL_FLOAT, sizeof(Matrix4), Offset(column * sizeof(Vector4)));
     } else {
       glDisableVertexAttribArray(location);
     }

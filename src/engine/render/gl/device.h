@@ -30,8 +30,8 @@ void Clear(const std::optional<Color>& color, bool depth);
 void ReadAttribute(Attribute attribute, GLint components, GLenum type, GLsizei stride, const void* source);
 /// Gives every vertex the attribute's default.
 void OmitAttribute(Attribute attribute);
-/// One matrix for each instance, from memory; null for a draw that has no instances.
-void ReadInstances(const Matrix4* matrices);
+/// One matrix for each instance, from the start of the bound vertex buffer; or none, for a draw without instances.
+void ReadInstances(bool instanced);
 
 /// A byte offset into a buffer, as GL wants it.
 inline const void* Offset(size_t bytes) {

@@ -140,11 +140,12 @@ void Painter::ReadLooseVertices() {
 void Painter::DrawBatch() {
   if (!m_batch.mesh) {
     ReadLooseVertices();
-  } else if (m_batch.mesh->SubMesh(m_batch.sub_mesh).empty() || !m_batch.mesh->Bind()) {
-    return;
+    Gl::ReadInstances(false);
+  } else {
+    if (m_batch.mesh->SubMesh(m_batch.sub_mesh).empty() || !m_batch.mesh->Bind()) return;
+    Refill(m_instances, GL_ARRAY_BUFFER, std::span<const Matrix4>(m_batch.instances));
+    Gl::ReadInstances(true);
   }
-  if (m_batch.mesh) Refill(m_instances, GL_ARRAY_BUFFER, std::span<const Matrix4>(m_batch.instances));
-  Gl::ReadInstances(m_batch.mesh != nullptr);
   Gl::ApplyMask(m_batch.paint.maskInteraction, m_batch.paint.writesMask);
   Gl::ApplyClip(m_clip);
 
